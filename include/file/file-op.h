@@ -112,9 +112,11 @@ int FSMKDirP(const ustring &path, char **endptr, bool blForceCreate, mode_t mode
 int FSRename(const ustring &from, const ustring &to, bool do_case_check);
 
 /// Removes path; a directory with everything below it, depth first. A symbolic
-/// link is removed as a link. 0 removed or already absent; -1 empty path or
-/// not typable; -3 a removal failed (also when a directory cannot be listed,
-/// so 0 always means the path is gone). allowundo: no effect.
+/// link is removed as a link. Read-only folders of the caller's own are made
+/// writable on the way, as they could not be emptied otherwise. 0 removed or
+/// already absent; -1 empty path or not typable; -3 a removal failed (also
+/// when a directory cannot be listed, so 0 always means the path is gone).
+/// allowundo: no effect.
 int FSRemove(const ustring &path, bool allowundo);
 
 /// 0, or -1 with dh unchanged.

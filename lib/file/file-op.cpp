@@ -493,6 +493,10 @@ int FSRemove(const ustring &path, bool /*allowundo*/)
     if (!info.isExist)
         return 0;
     if (info.type == FT_DIR) {
+        // A folder of our own that is read-only (0555 is common in packages)
+        // cannot be emptied until it is writable again; root needs no help.
+        if ((info.mode & S_IRWXU) != S_IRWXU && info.uid == geteuid())
+            chmod(path.c_str(), (info.mode & 07777) | S_IRWXU);
         DIR_HANDLE dh;
         // A directory that cannot be listed stays: that is no removal.
         if (FSOpenDir(path, 0, dh) != 0)

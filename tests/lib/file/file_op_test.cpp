@@ -637,24 +637,53 @@ TEST_F(RemoveTest, LinkToADirectoryIsRemovedAsALink)
     EXPECT_EQ(read_file(path("target/keep")), "kept");
 }
 
-TEST_F(RemoveTest, DirectoryThatCannotBeListedIsNotReportedGone)
+TEST_F(RemoveTest, ReadOnlyFoldersOfTheUserAreRemoved)
 {
     open_to_nobody();
-    std::string locked = path("outer/locked");
+    const std::string tree = path("tree");
     int r = run_unprivileged([&]() {
-        if (mkdir(path("outer").c_str(), 0755) != 0 || mkdir(locked.c_str(), 0755) != 0)
+        for (const char *rel : {"tree", "tree/ro", "tree/ro/deeper", "tree/closed"})
+            if (mkdir(path(rel).c_str(), 0755) != 0)
+                return kChildCannot;
+        std::ofstream(path("tree/ro/deeper/file")) << "x";
+        std::ofstream(path("tree/ro/file")) << "y";
+        // As unpacked from a package: folders without write permission, and one
+        // that cannot even be listed or entered by its owner.
+        if (chmod(path("tree/ro/file").c_str(), 0444) != 0 ||
+            chmod(path("tree/ro/deeper").c_str(), 0555) != 0 ||
+            chmod(path("tree/ro").c_str(), 0555) != 0 ||
+            chmod(path("tree/closed").c_str(), 0) != 0 || chmod(tree.c_str(), 0555) != 0)
             return kChildCannot;
-        std::ofstream(locked + "/inside") << "x";
-        // Writable and searchable, but not readable: it cannot be listed.
-        if (chmod(locked.c_str(), 0300) != 0)
-            return kChildCannot;
-        int own = FSRemove(locked.c_str(), false);
-        int parent = FSRemove(path("outer").c_str(), false);
-        chmod(locked.c_str(), 0700);
-        return own == -3 && parent == -3 ? 0 : 10 + (own + 3) * 4 + (parent + 3);
+        return FSRemove(tree.c_str(), false) == 0 ? 0 : 1;
     });
     if (r == kChildCannot)
         GTEST_SKIP() << "cannot run as an unprivileged user here";
+    EXPECT_EQ(r, 0) << log();
+    EXPECT_FALSE(exists(tree));
+}
+
+TEST_F(RemoveTest, DirectoryThatCannotBeListedIsNotReportedGone)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a folder of another user inside the test folder";
+    open_to_nobody();
+    // Another user's folder (root's): its owner may list it, the caller may not
+    // and cannot change its mode either.
+    const std::string locked = path("outer/locked");
+    ASSERT_EQ(mkdir(path("outer").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(locked.c_str(), 0755), 0);
+    write("outer/locked/inside", "x");
+    ASSERT_EQ(chmod(locked.c_str(), 0333), 0);
+    struct passwd *pw = getpwnam("nobody");
+    ASSERT_NE(pw, nullptr);
+    ASSERT_EQ(chown(path("outer").c_str(), pw->pw_uid, pw->pw_gid), 0);
+    int r = run_unprivileged([&]() {
+        int own = FSRemove(locked.c_str(), false);
+        int parent = FSRemove(path("outer").c_str(), false);
+        return own == -3 && parent == -3 ? 0 : 10 + (own + 3) * 4 + (parent + 3);
+    });
+    chmod(locked.c_str(), 0700);
+    ASSERT_NE(r, kChildCannot) << "cannot run as an unprivileged user here";
     EXPECT_EQ(r, 0);
     EXPECT_TRUE(exists(locked + "/inside"));
     expect_logged("[ERROR]",
