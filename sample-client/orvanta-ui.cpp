@@ -6,6 +6,9 @@
 // Environment, for tests:
 //   ORVANTA_UI_IGNORE_TERM=1       keeps running on SIGTERM (only SIGKILL ends it)
 //   ORVANTA_UI_EXIT_DELAY_MS=<ms>  takes that long to exit after SIGTERM
+//   ORVANTA_UI_NONDUMPABLE=1       makes itself non-dumpable, as programs holding
+//                                  secrets do: its /proc/<pid>/exe, cwd and environ
+//                                  become unreadable to its own user
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -16,6 +19,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -54,10 +58,14 @@ long pid_in(const std::string &pid_file)
 class Client
 {
 public:
-    Client()
+    // The copy is found from the path the client was started by, which may be
+    // a link to an executable elsewhere.
+    explicit Client(const char *argv0)
     {
         exe = real_path("/proc/self/exe");
-        app = parent_of(parent_of(exe));
+        const std::string started = argv0 && std::strchr(argv0, '/') ? argv0 : exe;
+        app = real_path(
+            parent_of(parent_of(started[0] == '/' ? started : real_path(".") + "/" + started)));
         user = parent_of(app);
         pid_file = user + "/ui.pid";
         build = build_of(app + "/INFO");
@@ -105,10 +113,12 @@ private:
 
 } // namespace
 
-int main()
+int main(int, char **argv)
 {
     // Leave the starter's session, as a desktop client does.
     setsid();
+    if (getenv("ORVANTA_UI_NONDUMPABLE"))
+        prctl(PR_SET_DUMPABLE, 0);
 
     sigset_t set;
     sigemptyset(&set);
@@ -116,7 +126,7 @@ int main()
     sigaddset(&set, SIGINT);
     sigprocmask(SIG_BLOCK, &set, nullptr);
 
-    Client client;
+    Client client(argv[0]);
     if (client.already_running()) {
         client.note("another client of this copy runs, not starting");
         return 0;

@@ -4,8 +4,15 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvanta_test
@@ -51,11 +58,69 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Gives every entry below path that root owns to the user, without following
+// links and without entering the folders listed in keep.
+void handOverTree(const QByteArray &path, const QList<QByteArray> &keep, uid_t uid, gid_t gid)
+{
+    if (keep.contains(path))
+        return;
+    struct stat st;
+    if (lstat(path.constData(), &st) != 0)
+        return;
+    if (st.st_uid == 0)
+        lchown(path.constData(), uid, gid);
+    if (!S_ISDIR(st.st_mode))
+        return;
+    DIR *dir = opendir(path.constData());
+    if (dir == nullptr)
+        return;
+    while (struct dirent *e = readdir(dir)) {
+        if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0)
+            handOverTree(path + '/' + QByteArray(e->d_name), keep, uid, gid);
+    }
+    closedir(dir);
+}
+
 } // namespace
 
 QString installedRoot()
 {
     return QStringLiteral(ORVANTA_TEST_INSTALL_DIR);
+}
+
+const TestUser &testUser()
+{
+    static const TestUser user = [] {
+        TestUser u;
+        const QByteArray name = qgetenv("ORVANTA_TEST_AS_USER");
+        if (geteuid() != 0 || name.isEmpty())
+            return u;
+        const struct passwd *pw = getpwnam(name.constData());
+        if (pw == nullptr) {
+            fprintf(stderr, "ORVANTA_TEST_AS_USER: no user '%s'\n", name.constData());
+            abort();
+        }
+        u.active = true;
+        u.uid = pw->pw_uid;
+        u.gid = pw->pw_gid;
+        return u;
+    }();
+    return user;
+}
+
+QStringList dropToTestUser()
+{
+    const TestUser &u = testUser();
+    if (!u.active)
+        return {};
+    return {QStringLiteral("/usr/bin/setpriv"), QStringLiteral("--reuid=%1").arg(u.uid),
+            QStringLiteral("--regid=%1").arg(u.gid), QStringLiteral("--clear-groups"),
+            QStringLiteral("--")};
+}
+
+bool launchersUnprivileged()
+{
+    return geteuid() != 0 || testUser().active;
 }
 
 Sandbox::Sandbox()
@@ -76,6 +141,9 @@ Sandbox::Sandbox()
     }
     if (copyInstalledTree(QStringLiteral("root")).isEmpty())
         error_ = QStringLiteral("cannot copy the installed tree into ") + root();
+    // The test user must reach the folder; what is inside is handed over.
+    if (testUser().active)
+        chmod(QFile::encodeName(base()).constData(), 0755);
 }
 
 Sandbox::~Sandbox() = default;
@@ -121,7 +189,7 @@ QString Sandbox::logFile() const
 }
 
 bool Sandbox::writeFile(const QString &path, const QByteArray &content,
-                        QFileDevice::Permissions perms)
+                        QFileDevice::Permissions perms) const
 {
     const QString full = QDir::isAbsolutePath(path) ? path : base() + QLatin1Char('/') + path;
     if (!QDir().mkpath(QFileInfo(full).path()))
@@ -149,7 +217,21 @@ QString Sandbox::copyInstalledTree(const QString &relative)
 {
     const QString target = base() + QLatin1Char('/') + relative;
     QString error;
-    return copyTree(installedRoot(), target, &error) ? target : QString();
+    if (!copyTree(installedRoot(), target, &error))
+        return QString();
+    installedTrees_ << target;
+    return target;
+}
+
+void Sandbox::handOver() const
+{
+    const TestUser &u = testUser();
+    if (!u.active)
+        return;
+    QList<QByteArray> keep;
+    for (const QString &tree : installedTrees_)
+        keep << QFile::encodeName(QDir::cleanPath(tree));
+    handOverTree(QFile::encodeName(base()), keep, u.uid, u.gid);
 }
 
 QByteArray Sandbox::readLog() const
@@ -167,6 +249,18 @@ QProcessEnvironment Sandbox::environment() const
     env.insert(QStringLiteral("TMPDIR"), tmp());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    if (testUser().active) {
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR")); // root's, out of the test user's reach
+        // The sanitizer's suppressions may lie where the test user cannot read.
+        QString lsan = env.value(QStringLiteral("LSAN_OPTIONS"));
+        const QRegularExpression supp(QStringLiteral("suppressions=([^:]*)"));
+        const QRegularExpressionMatch m = supp.match(lsan);
+        const QString copy = base() + QStringLiteral("/lsan.supp");
+        if (m.hasMatch() && (QFileInfo::exists(copy) || QFile::copy(m.captured(1), copy))) {
+            lsan.replace(m.capturedStart(1), m.capturedLength(1), copy);
+            env.insert(QStringLiteral("LSAN_OPTIONS"), lsan);
+        }
+    }
     return env;
 }
 
@@ -192,8 +286,11 @@ BackgroundRun::BackgroundRun(const Sandbox &sandbox, RunOptions options)
         options_.workingDirectory = sandbox_.home();
     if (options_.environment.isEmpty())
         options_.environment = sandbox_.environment();
-    process_.setProgram(options_.program);
-    process_.setArguments(options_.arguments);
+    sandbox_.handOver();
+    QStringList command = options_.keepUser ? QStringList() : dropToTestUser();
+    command << options_.program << options_.arguments;
+    process_.setProgram(command.takeFirst());
+    process_.setArguments(command);
     process_.setWorkingDirectory(options_.workingDirectory);
     process_.setProcessEnvironment(options_.environment);
     process_.start();

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <sys/types.h>
 
 namespace orvanta_test
 {
@@ -20,13 +21,33 @@ namespace orvanta_test
 /// The tree that the fixture "launcher_installed" installs (cmake --install).
 QString installedRoot();
 
+/// The ordinary user that launcher runs drop to when the tests run as root
+/// and ORVANTA_TEST_AS_USER names a user; not active otherwise.
+struct TestUser {
+    bool active = false;
+    uid_t uid = 0;
+    gid_t gid = 0;
+};
+const TestUser &testUser();
+
+/// The command that runs a program as the test user ("setpriv ... --"), empty
+/// when launchers run as the tests' own user.
+QStringList dropToTestUser();
+
+/// True when launchers run without root's privileges: the tests run as an
+/// ordinary user, or drop to the test user.
+bool launchersUnprivileged();
+
 /// A private world for one test, in a fresh temporary folder:
 ///   home/   the user's HOME
 ///   root/   an installation root with a copy of the installed tree
 ///           (bin/launcher, lib/plugins/..., images/...); copies, not links,
 ///           because the launcher derives the root from its resolved path
-///   tmp/    TMPDIR, so single-instance lock files stay inside
+///   tmp/    TMPDIR
 /// Nothing outside that folder is touched; it is removed with the object.
+/// When launchers run as the test user, the installed trees stay root's, as
+/// a package's files are, and everything else root made in the folder is
+/// handed over to that user before each run.
 class Sandbox
 {
 public:
@@ -46,10 +67,13 @@ public:
     QString appPath() const;         ///< home/.OrvantaBackup/Orvanta.app
     QString logFile() const;         ///< home/.OrvantaBackup/log/launcher.log
 
-    /// Writes a file (absolute, or relative to base()), creating its folders.
+    /// Writes a file (absolute, or relative to base()), creating its folders;
+    /// by default readable by everyone, as with the usual umask.
     bool writeFile(const QString &path, const QByteArray &content,
                    QFileDevice::Permissions perms = QFileDevice::ReadOwner |
-                                                    QFileDevice::WriteOwner);
+                                                    QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadGroup |
+                                                    QFileDevice::ReadOther) const;
     /// Writes root/log/launcher.debug, e.g. "launcher_debug=7\n".
     bool setLogLevels(const QByteArray &lines);
     /// Copies a program to base() + "/" + relative, executable; returns its path
@@ -61,6 +85,11 @@ public:
     /// The launcher's log file, empty when there is none.
     QByteArray readLog() const;
 
+    /// Gives the test user (when active) what root made in the folder, outside
+    /// the installed trees. Runs before every run; tests call it when they
+    /// start programs of their own.
+    void handOver() const;
+
     /// The environment of a launcher run: the test's own (so sanitizer options
     /// pass through) with HOME, TMPDIR, QT_QPA_PLATFORM=offscreen and
     /// LANG=C.UTF-8 set, and the variables that would redirect Qt's plug-in
@@ -70,6 +99,7 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> dir_;
     QString error_;
+    QStringList installedTrees_;
 };
 
 /// How to run a program.
@@ -79,6 +109,9 @@ struct RunOptions {
     QString workingDirectory;        ///< default: the sandbox's home
     QProcessEnvironment environment; ///< default: Sandbox::environment()
     int timeoutMs = 60000;
+    /// Runs the program as the tests' own user even when launchers drop to the
+    /// test user (a harness that needs root and drops by itself).
+    bool keepUser = false;
 };
 
 /// What a finished (or killed) run left.

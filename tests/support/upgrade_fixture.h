@@ -37,8 +37,8 @@ inline void install_copy(const Sandbox &sb, const std::string &build)
     materialize(str(sb.appPath()), client_tree(build));
 }
 
-/// What an upgrade must not leave in the per-user folder beside the copy and
-/// the log: backups, the journal, anything else.
+/// What an upgrade must not leave in the per-user folder beside the copy, the
+/// log and the single-instance lock file: backups, the journal, anything else.
 inline std::vector<std::string> leftovers(const Sandbox &sb)
 {
     std::vector<std::string> found;
@@ -46,7 +46,7 @@ inline std::vector<std::string> leftovers(const Sandbox &sb)
                                   .entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
                                              QDir::NoDotAndDotDot);
     for (const QString &name : names)
-        if (name != "Orvanta.app" && name != "log")
+        if (name != "Orvanta.app" && name != "log" && name != "launcher.lock")
             found.push_back(str(name));
     return found;
 }

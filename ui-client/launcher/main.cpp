@@ -58,8 +58,15 @@ static QString getCurrentLanguageFileName()
 int main(int argc, char **argv)
 {
     initialize_resources(argc > 0 ? argv[0] : nullptr);
-    QtSingleApplication app(argc, argv, true);
+    // One launcher per per-user folder, whichever root or temporary folder it
+    // runs with: the whole sequence works on that folder.
+    QtSingleApplication app(argc, argv, true,
+                            QString::fromUtf8(Service::GetUserOrvantaInstallPath().c_str()));
     initialize_logger();
+    if (!app.lockError().isEmpty())
+        LOG_MSG(L_WARNING, "launcher_debug",
+                "[WARNING] main(%d): cannot lock the per-user folder (%s), running unlocked\n",
+                app.lockError().toUtf8().constData());
     if (app.isRunning()) {
         LOG_MSG(L_DEBUG, "launcher_debug", "[DEBUG] main(%d): app has already launched, return\n");
         return 0;

@@ -1,80 +1,91 @@
 #include "qtsingleapplication.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QThread>
+#include <QFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
 
-QString lockFilePath()
+const char kLockName[] = "launcher.lock";
+
+QString systemError(const char *call, const QString &path, int err)
 {
-    const QString exe = QCoreApplication::applicationFilePath();
-    const QByteArray digest =
-        QCryptographicHash::hash(exe.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return QDir::tempPath() + QLatin1Char('/') + QFileInfo(exe).fileName() +
-           QStringLiteral("-single-%1-").arg(getuid()) + QString::fromLatin1(digest) +
-           QStringLiteral(".lock");
+    return QStringLiteral("%1 '%2': %3 (%4)")
+        .arg(QLatin1String(call), path, QString::fromLocal8Bit(std::strerror(err)))
+        .arg(err);
 }
 
-// True when the lock file names no holder, and still does not a moment
-// later: a live holder writes its pid right after creating the file.
-bool namesNoHolder(const QLockFile &lock)
+// An exclusive lock on the whole file, without waiting. Open-file-description
+// locks are not released when this process closes some other descriptor of
+// the same file; kernels without them get a classic record lock.
+int tryLockFile(int fd)
 {
-    qint64 pid;
-    QString host, app;
-    if (lock.getLockInfo(&pid, &host, &app))
-        return false;
-    QThread::msleep(20);
-    return !lock.getLockInfo(&pid, &host, &app);
-}
-
-// Qt takes over a lock whose holder is gone, but not a lock file left empty by
-// a holder killed between creating it and writing its pid (with a stale time
-// of 0 its age does not count, so no launcher would run again), nor a lock
-// whose ".rmlock", the guard of Qt's own take-over, was left empty that way
-// (it keeps everyone out for 30 s). Such a file is removed and the lock tried
-// once more; Qt's removal refuses a file that a live process holds open.
-bool takeOverEmptyLock(QLockFile &lock, const QString &path)
-{
-    const QString guardPath = path + QStringLiteral(".rmlock");
-    if (QFileInfo::exists(guardPath)) {
-        QLockFile guard(guardPath);
-        if (namesNoHolder(guard) && guard.removeStaleLockFile() && lock.tryLock(0))
-            return true;
-    }
-    return lock.error() == QLockFile::LockFailedError && namesNoHolder(lock) &&
-           lock.removeStaleLockFile() && lock.tryLock(0);
+    struct flock fl;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    if (fcntl(fd, F_OFD_SETLK, &fl) == 0)
+        return 0;
+    if (errno != EINVAL)
+        return -1;
+    return fcntl(fd, F_SETLK, &fl);
 }
 
 } // namespace
 
-QtSingleApplication::QtSingleApplication(int &argc, char **argv, bool GUIenabled)
+QtSingleApplication::QtSingleApplication(int &argc, char **argv, bool GUIenabled,
+                                         const QString &lockFolder)
     : QApplication(argc, argv)
 {
-    const QString path = lockFilePath();
-    lock.reset(new QLockFile(path));
     if (!GUIenabled)
         qWarning("QtSingleApplication: a non-GUI application is not supported; running with GUI");
 
-    // A launcher may hold its lock for many minutes; only a dead holder makes it stale.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0) &&
-        !(lock->error() == QLockFile::LockFailedError && takeOverEmptyLock(*lock, path))) {
-        running = lock->error() == QLockFile::LockFailedError;
-        if (!running)
-            qWarning("QtSingleApplication: cannot create the lock file '%s' (error %d)",
-                     qUtf8Printable(path), static_cast<int>(lock->error()));
+    const QString path = lockFolder + QLatin1Char('/') + QLatin1String(kLockName);
+    QDir().mkpath(lockFolder);
+    // Never follows a link and never waits on a FIFO put in the file's place.
+    fd = open(QFile::encodeName(path).constData(),
+              O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0) {
+        error = systemError("open", path, errno);
+        return;
     }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = QStringLiteral("'%1' is not a regular file").arg(path);
+        close(fd);
+        fd = -1;
+        return;
+    }
+    if (tryLockFile(fd) == 0)
+        return;
+    const int err = errno;
+    if (err == EAGAIN || err == EACCES) {
+        running = true;
+    } else {
+        error = systemError("fcntl", path, err);
+    }
+    close(fd);
+    fd = -1;
 }
 
-QtSingleApplication::~QtSingleApplication() = default;
+QtSingleApplication::~QtSingleApplication()
+{
+    if (fd >= 0)
+        close(fd);
+}
 
 bool QtSingleApplication::isRunning() const
 {
     return running;
+}
+
+QString QtSingleApplication::lockError() const
+{
+    return error;
 }

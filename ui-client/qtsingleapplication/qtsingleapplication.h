@@ -2,37 +2,41 @@
 #define ORVANTA_QTSINGLEAPPLICATION_H
 
 #include <QApplication>
+#include <QString>
 
-#include <memory>
-
-class QLockFile;
-
-/// A QApplication that knows whether another instance of the same executable
-/// already runs for the same user.
+/// A QApplication that knows whether another instance already works on the
+/// same folder.
 ///
-/// The constructor tries once, without waiting, to take a lock file in
-/// QDir::tempPath() whose name is derived from the user id and the resolved
-/// path of the executable, so a copy of the program elsewhere is another
-/// application. A lock taken is held until the object is destroyed. A lock
-/// left behind by a holder that was killed is taken over at once, because the
-/// lock file names its holder's process and Qt checks that it is gone.
+/// The constructor creates the folder if needed and tries once, without
+/// waiting, to take an exclusive lock on the file "launcher.lock" inside it.
+/// The lock is a kernel record lock on an open file description: it is held
+/// until this object is destroyed, dropped by the kernel when its holder dies
+/// (kill -9 included), and carried between machines by NFS, so one folder in
+/// a home shared by several machines has one holder. The descriptor is closed
+/// on exec, so programs started meanwhile never inherit the lock.
 class QtSingleApplication : public QApplication
 {
     Q_OBJECT
 
 public:
     /// GUIenabled must be true: Qt 5's QApplication always has a GUI.
-    QtSingleApplication(int &argc, char **argv, bool GUIenabled);
+    /// lockFolder is the folder the instance works on.
+    QtSingleApplication(int &argc, char **argv, bool GUIenabled, const QString &lockFolder);
     ~QtSingleApplication() override;
 
-    /// True when another live process of this user holds the lock. When the
-    /// lock could not be taken for another reason (an unwritable temporary
-    /// folder), this instance does not count as refused.
+    /// True when another live process holds the lock.
     bool isRunning() const;
 
+    /// Why the folder could not hold a lock (a read-only folder, a file system
+    /// without locks, something else in the lock file's place); empty when the
+    /// lock was taken or is held by another instance. Such an instance does
+    /// not count as refused: it runs without the lock.
+    QString lockError() const;
+
 private:
-    std::unique_ptr<QLockFile> lock;
+    int fd = -1;
     bool running = false;
+    QString error;
 };
 
 #endif

@@ -77,6 +77,8 @@ protected:
     }
 
     // Runs the harness in a fresh pid namespace; env adds to the sandbox's.
+    // The harness runs as root and starts the launcher, the client and its
+    // other processes as the user launchers run as.
     std::map<std::string, std::string> run_in_namespace(const std::string &which,
                                                          const std::string &value = "",
                                                          const QStringList &env = {})
@@ -86,7 +88,14 @@ protected:
         opt.arguments = QStringList{"--pid", "--fork", "--mount-proc", "/bin/sh", STOP_HARNESS,
                                     sb.launcher(), QString::fromStdString(which),
                                     QString::fromStdString(value)};
+        opt.keepUser = true;
         opt.environment = sb.environment();
+        opt.environment.insert("AS", dropToTestUser().join(' '));
+        // Someone else than the launcher's user: root, or else nobody.
+        opt.environment.insert("OTHER", testUser().active
+                                            ? QString()
+                                            : "/usr/bin/setpriv --reuid=65534 --regid=65534 "
+                                              "--clear-groups --");
         for (const QString &kv : env)
             opt.environment.insert(kv.section('=', 0, 0), kv.section('=', 1));
         last = run(sb, opt);
@@ -172,6 +181,9 @@ TEST_P(ClientNoSignal, SendsNoSignalAtAll)
     auto r = run_in_namespace(c.which, c.value ? c.value : "");
     EXPECT_EQ(r["client"], "alive") << last.describe();
     EXPECT_EQ(r["decoy"], "alive") << last.describe();
+    if (r.count("foreign")) {
+        EXPECT_EQ(r["foreign"], "alive") << last.describe();
+    }
     EXPECT_LT(elapsed(r), 4000) << "no probing of a process that is not ours";
     if (c.logged) {
         EXPECT_TRUE(last.log.contains(c.logged)) << last.describe();
@@ -191,8 +203,11 @@ const NoSignalCase kNoSignal[] = {
     {"huge", "line", "pid=99999999999999999999", "names no process, nothing to terminate\n"},
     {"letters", "line", "pid=abc", "names no process, nothing to terminate\n"},
     {"dead_process", "dead", nullptr, nullptr},
-    {"unrelated_process", "decoy", nullptr, "is not the client of '"},
-    {"first_process", "init", nullptr, "is not the client of '"},
+    {"unrelated_process", "decoy", nullptr, "(nothing of it lies inside the copy), not terminating"},
+    {"first_process", "init", nullptr, "(process 1 is the system's first process)"},
+    {"process_started_after_the_pid_file", "stale", nullptr,
+     "(it started after the pid file was written), not terminating"},
+    {"process_of_another_user", "other_user", nullptr, "(it belongs to user "},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ClientNoSignal, testing::ValuesIn(kNoSignal),
@@ -210,23 +225,104 @@ TEST_F(ClientControlTest, ClientOfAnotherCopyIsLeftAlone)
     EXPECT_TRUE(last.log.contains("is not the client of '")) << last.describe();
 }
 
-TEST_F(ClientControlTest, InterpretedClientIsRecognisedByItsScript)
+// The client in the forms real clients take. Each form is stopped by SIGTERM
+// before its files are replaced: its pid file names it, it belongs to the
+// user, it started before it wrote the pid file, and something of it lies
+// inside the copy, though not always its executable.
+struct ClientForm {
+    const char *name;
+    const char *harness_case;
+    const char *env;              // for the old client, or null
+    void (*make)(const Sandbox &sb); // turns the copy into this form, or null
+};
+
+// A shell script run by an interpreter with options of its own, from the copy.
+void script_with_interpreter_options(const Sandbox &sb)
 {
-    REQUIRE_PID_NAMESPACE();
-    const QString script = sb.appPath() + "/bin/orvanta-ui";
-    QFile::remove(script);
-    ASSERT_TRUE(sb.writeFile(script,
+    const QString app = sb.appPath();
+    QFile::remove(app + "/bin/orvanta-ui");
+    QFile::remove(app + "/package/start-stop");
+    const auto exe = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    EXPECT_TRUE(sb.writeFile(app + "/bin/orvanta-ui",
                              "#!/bin/sh\n"
                              "echo \"pid=$$\" > \"$HOME/.OrvantaBackup/ui.pid\"\n"
                              "trap 'echo stopped by SIGTERM >> \"$HOME/.OrvantaBackup/ui.log\"; "
                              "exit 0' TERM\n"
                              "while :; do sleep 0.1; done\n",
+                             exe));
+    EXPECT_TRUE(sb.writeFile(app + "/package/start-stop",
+                             "#!/bin/sh\ncd \"$(dirname \"$0\")/..\" || exit 1\n"
+                             "sh -o errexit bin/orvanta-ui </dev/null >/dev/null 2>&1 &\n",
+                             exe));
+}
+
+// A Python module run with "-m", found through PYTHONPATH; the client's
+// executable is the system's interpreter and its command line names no file.
+void python_module(const Sandbox &sb)
+{
+    const QString app = sb.appPath();
+    QFile::remove(app + "/package/start-stop");
+    EXPECT_TRUE(sb.writeFile(app + "/lib/orvanta_ui.py",
+                             "import os, signal, sys, time\n"
+                             "user = os.path.join(os.environ['HOME'], '.OrvantaBackup')\n"
+                             "def stop(*_):\n"
+                             "    with open(os.path.join(user, 'ui.log'), 'a') as log:\n"
+                             "        log.write('stopped by SIGTERM\\n')\n"
+                             "    sys.exit(0)\n"
+                             "signal.signal(signal.SIGTERM, stop)\n"
+                             "with open(os.path.join(user, 'ui.pid'), 'w') as f:\n"
+                             "    f.write('pid=%d\\n' % os.getpid())\n"
+                             "while True:\n"
+                             "    time.sleep(0.1)\n"));
+    EXPECT_TRUE(sb.writeFile(app + "/package/start-stop",
+                             "#!/bin/sh\napp=$(cd \"$(dirname \"$0\")/..\" && pwd)\n"
+                             "PYTHONPATH=\"$app/lib\" python3 -m orvanta_ui "
+                             "</dev/null >/dev/null 2>&1 &\n",
                              QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                  QFileDevice::ExeOwner));
-    auto r = run_in_namespace("own");
-    EXPECT_EQ(r["client"], "gone") << last.describe();
-    EXPECT_NE(client_log().find("stopped by SIGTERM"), std::string::npos);
 }
+
+// The executable lies outside the copy; the copy holds a link to it.
+void linked_executable(const Sandbox &sb)
+{
+    const QString outside = sb.home() + "/elsewhere/orvanta-ui";
+    QDir().mkpath(sb.home() + "/elsewhere");
+    EXPECT_TRUE(QFile::rename(sb.appPath() + "/bin/orvanta-ui", outside));
+    EXPECT_TRUE(QFile::link(outside, sb.appPath() + "/bin/orvanta-ui"));
+}
+
+class ClientForms : public ClientControlTest, public testing::WithParamInterface<ClientForm>
+{
+};
+
+TEST_P(ClientForms, AreStoppedBeforeTheirFilesAreReplaced)
+{
+    REQUIRE_PID_NAMESPACE();
+    const ClientForm &c = GetParam();
+    if (c.make)
+        c.make(sb);
+    auto r = run_in_namespace(c.harness_case, "", c.env ? QStringList{c.env} : QStringList{});
+    EXPECT_EQ(r["client"], "gone") << last.describe();
+    EXPECT_EQ(r["decoy"], "alive");
+    EXPECT_EQ(r["new_client"], "alive") << last.describe();
+    EXPECT_LT(elapsed(r), 4000) << "stopped by SIGTERM, seen gone at the next probe";
+    EXPECT_NE(client_log().find("stopped by SIGTERM"), std::string::npos) << client_log();
+    EXPECT_FALSE(last.log.contains("not terminating it")) << last.describe();
+}
+
+const ClientForm kClientForms[] = {
+    {"non_dumpable", "own", "ORVANTA_UI_NONDUMPABLE=1", nullptr},
+    {"linked_executable", "own", nullptr, linked_executable},
+    {"non_dumpable_linked_executable", "own", "ORVANTA_UI_NONDUMPABLE=1", linked_executable},
+    {"executable_replaced_while_running", "replaced", nullptr, nullptr},
+    {"script_with_interpreter_options", "own", nullptr, script_with_interpreter_options},
+    {"python_module", "own", nullptr, python_module},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ClientForms, testing::ValuesIn(kClientForms),
+                         [](const testing::TestParamInfo<ClientForm> &i) {
+                             return std::string(i.param.name);
+                         });
 
 // ---- starting the client: no signals involved ------------------------------
 

@@ -2,6 +2,7 @@
 
 #include "qt_test_app.h"
 #include "sandbox.h"
+#include "temp_dir.h"
 #include "upgrade_fixture.h"
 
 #include <QDir>
@@ -42,65 +43,48 @@ bool contains(const QByteArray &hay, const char *needle)
     return hay.contains(needle);
 }
 
-// A launcher whose log file is a FIFO stops in the logger's set-up, right after
-// it took the single-instance lock, until the test reads the FIFO.
+// A launcher held up in its last step, the client's start script, while it
+// holds the single-instance lock. The script waits only the first time it
+// runs, until the test lets it go; it outlives a launcher killed meanwhile.
 class GatedLauncher
 {
 public:
-    GatedLauncher(Sandbox &sb, const QString &home) : sb_(sb)
+    explicit GatedLauncher(Sandbox &sb, RunOptions opt = {}) : sb_(sb)
     {
-        const QString logDir = home + QStringLiteral("/.OrvantaBackup/log");
-        fifo_ = logDir + QStringLiteral("/launcher.log");
-        ok_ = QDir().mkpath(logDir) && mkfifo(QFile::encodeName(fifo_).constData(), 0600) == 0;
+        const QString home =
+            opt.environment.isEmpty() ? sb.home() : opt.environment.value(QStringLiteral("HOME"));
+        gate_ = home + QStringLiteral("/gate");
+        const QString app = home + QStringLiteral("/.OrvantaBackup/Orvanta.app");
+        orvanta_test::install_copy(sb, "124");
+        QFile::remove(app + QStringLiteral("/package/start-stop"));
+        ok_ = sb.writeFile(app + QStringLiteral("/package/start-stop"),
+                           "#!/bin/sh\n"
+                           "if mkdir \"$HOME/gate\" 2>/dev/null; then\n"
+                           "    : > \"$HOME/gate/reached\"\n"
+                           "    while [ ! -e \"$HOME/gate/open\" ]; do sleep 0.02; done\n"
+                           "fi\n",
+                           QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                               QFileDevice::ExeOwner);
         if (!ok_)
             return;
-        RunOptions opt;
-        opt.environment = sb.environment();
-        opt.environment.insert(QStringLiteral("HOME"), home);
         run_ = std::make_unique<BackgroundRun>(sb, opt);
-        // The lock file appears once the application object exists.
-        ok_ = orvanta_test::waitUntil([&] { return !lockFiles().isEmpty(); });
+        ok_ = orvanta_test::waitUntil(
+            [&] { return QFileInfo::exists(gate_ + QStringLiteral("/reached")); });
     }
 
     bool ok() const { return ok_; }
-    QStringList lockFiles() const
-    {
-        return QDir(sb_.tmp()).entryList(QStringList{QStringLiteral("*.lock")}, QDir::Files);
-    }
     BackgroundRun &process() { return *run_; }
 
-    /// Lets the launcher go on; returns what it logged and how it ended.
+    /// Lets the start script end and the launcher with it.
     RunResult release()
     {
-        QByteArray logged;
-        const int fd = open(QFile::encodeName(fifo_).constData(), O_RDONLY | O_NONBLOCK);
-        RunResult r;
-        if (fd < 0)
-            return r;
-        bool finished = false;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 30000) {
-            char buf[4096];
-            const ssize_t n = read(fd, buf, sizeof buf);
-            if (n > 0) {
-                logged.append(buf, static_cast<int>(n));
-                continue;
-            }
-            if (finished)
-                break; // drained after the writer has gone
-            QThread::msleep(10);
-            finished = run_->finishedNow();
-        }
-        close(fd);
-        r = run_->finish();
-        r.log = logged;
-        return r;
+        sb_.writeFile(gate_ + QStringLiteral("/open"), "");
+        return run_->finish();
     }
 
 private:
     Sandbox &sb_;
-    QString fifo_;
+    QString gate_;
     bool ok_ = false;
     std::unique_ptr<BackgroundRun> run_;
 };
@@ -231,87 +215,153 @@ TEST(SingleInstanceTest, SecondLauncherIsRefusedWhileTheFirstRuns)
     Sandbox sb;
     ASSERT_SANDBOX(sb);
     ASSERT_TRUE(sb.setLogLevels("launcher_debug=7\n"));
-    GatedLauncher first(sb, sb.base() + "/home-first");
+    GatedLauncher first(sb);
     ASSERT_TRUE(first.ok());
 
+    // Both write the same log: the second adds its refusal and nothing else.
     const RunResult second = orvanta_test::run(sb);
     EXPECT_EQ(second.exitCode, 0) << second.describe();
     EXPECT_EQ(second.out, libPathLine(sb.root() + "/lib/plugins"));
-    EXPECT_TRUE(QFileInfo(sb.userInstallPath() + "/log").isDir());
     EXPECT_TRUE(contains(second.log, kRefused) && contains(second.log, kRefusedText))
         << second.describe();
-    EXPECT_FALSE(contains(second.log, kRunning)) << second.describe();
+    EXPECT_EQ(second.log.count(kRunning), 1) << second.describe();
+    EXPECT_FALSE(contains(second.log, "[WARNING]")) << second.describe();
 
     // The first one was only held up: it runs its sequence and ends normally.
     const RunResult r = first.release();
     EXPECT_EQ(r.exitCode, 0) << r.describe();
-    EXPECT_TRUE(contains(r.log, kRunning) && contains(r.log, kDone)) << r.describe();
-    EXPECT_TRUE(first.lockFiles().isEmpty()) << "the lock is released at exit";
+    EXPECT_TRUE(contains(r.log, kDone)) << r.describe();
 
     const RunResult third = orvanta_test::run(sb);
     EXPECT_EQ(third.exitCode, 0) << third.describe();
-    EXPECT_TRUE(contains(third.log, kRunning)) << third.describe();
+    EXPECT_EQ(third.log.count(kRunning), 2) << third.describe();
+    EXPECT_EQ(third.log.count(kRefusedText), 1) << third.describe();
 }
 
-// The instance is per executable: a copy installed elsewhere is another one.
-TEST(SingleInstanceTest, CopyInAnotherRootIsNotRefused)
+struct OtherStartCase {
+    const char *name;
+    bool otherRoot;
+    bool otherTmp;
+    bool otherHome;
+    bool refused;
+};
+
+class OtherStartTest : public testing::TestWithParam<OtherStartCase>
 {
+};
+
+// One launcher per per-user folder: the root it was started from and the
+// temporary folder do not matter, another HOME is another user's folder.
+TEST_P(OtherStartTest, IsRefusedExactlyWhenItSharesTheHome)
+{
+    const OtherStartCase &c = GetParam();
     Sandbox sb;
     ASSERT_SANDBOX(sb);
     ASSERT_TRUE(sb.setLogLevels("launcher_debug=7\n"));
-    const QString otherRoot = sb.copyInstalledTree("other-root");
-    ASSERT_FALSE(otherRoot.isEmpty());
-    ASSERT_TRUE(sb.writeFile(otherRoot + "/log/launcher.debug", "launcher_debug=7\n"));
-    GatedLauncher first(sb, sb.base() + "/home-first");
+    GatedLauncher first(sb);
     ASSERT_TRUE(first.ok());
 
     RunOptions opt;
-    opt.program = otherRoot + "/bin/launcher";
-    const RunResult other = orvanta_test::run(sb, opt);
+    opt.environment = sb.environment();
+    QString home = sb.home();
+    if (c.otherRoot) {
+        const QString otherRoot = sb.copyInstalledTree("other-root");
+        ASSERT_FALSE(otherRoot.isEmpty());
+        ASSERT_TRUE(sb.writeFile(otherRoot + "/log/launcher.debug", "launcher_debug=7\n",
+                                 QFileDevice::ReadOwner | QFileDevice::ReadOther));
+        opt.program = otherRoot + "/bin/launcher";
+    }
+    if (c.otherTmp) {
+        ASSERT_TRUE(QDir().mkpath(sb.base() + "/other-tmp"));
+        opt.environment.insert("TMPDIR", sb.base() + "/other-tmp");
+    }
+    if (c.otherHome) {
+        home = sb.base() + "/other-home";
+        ASSERT_TRUE(QDir().mkpath(home));
+        opt.environment.insert("HOME", home);
+    }
+    RunResult other = orvanta_test::run(sb, opt);
+    const QByteArray log = QByteArray::fromStdString(
+        read_file(orvanta_test::str(home + "/.OrvantaBackup/log/launcher.log")));
     EXPECT_EQ(other.exitCode, 0) << other.describe();
-    EXPECT_TRUE(contains(other.log, kRunning)) << other.describe();
-    EXPECT_FALSE(contains(other.log, kRefusedText)) << other.describe();
+    EXPECT_EQ(contains(log, kRefusedText), c.refused) << log.toStdString();
+    EXPECT_EQ(log.count(kDone), c.refused ? 0 : 1) << log.toStdString();
     EXPECT_EQ(first.release().exitCode, 0);
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OtherStartTest,
+    testing::Values(OtherStartCase{"OtherRoot", true, false, false, true},
+                    OtherStartCase{"OtherTemporaryFolder", false, true, false, true},
+                    OtherStartCase{"OtherRootAndTemporaryFolder", true, true, false, true},
+                    OtherStartCase{"OtherHome", false, false, true, false}),
+    [](const testing::TestParamInfo<OtherStartCase> &i) { return std::string(i.param.name); });
+
+// The kernel drops the lock of a killed holder, and nothing the holder
+// started keeps it: its start script, still running, must not hold it.
 TEST(SingleInstanceTest, LauncherRunsAfterTheHolderWasKilled)
 {
     Sandbox sb;
     ASSERT_SANDBOX(sb);
     ASSERT_TRUE(sb.setLogLevels("launcher_debug=7\n"));
-    GatedLauncher first(sb, sb.base() + "/home-first");
+    GatedLauncher first(sb);
     ASSERT_TRUE(first.ok());
     first.process().kill9();
-    ASSERT_FALSE(first.lockFiles().isEmpty()) << "kill -9 leaves the lock file behind";
 
     const RunResult next = orvanta_test::run(sb);
     EXPECT_EQ(next.exitCode, 0) << next.describe();
-    EXPECT_TRUE(contains(next.log, kRunning) && contains(next.log, kDone)) << next.describe();
+    EXPECT_EQ(next.log.count(kDone), 1) << next.describe();
     EXPECT_FALSE(contains(next.log, kRefusedText)) << next.describe();
+    first.release();
 }
 
-// A launcher killed between creating a lock file and writing its pid into it
-// leaves the file empty: the lock itself, or the ".rmlock" guard that Qt takes
-// while it removes a dead holder's lock. Neither may keep later launchers out.
-TEST(SingleInstanceTest, LauncherRunsAfterAHolderKilledBeforeNamingItself)
+// Whatever stands where the lock file belongs, the launcher neither waits nor
+// refuses itself: it says so once and does its work unlocked.
+TEST(SingleInstanceTest, LockFileThatCannotBeLockedIsReportedOnce)
 {
-    for (const char *left_empty : {"", ".rmlock"}) {
-        SCOPED_TRACE(std::string("empty: lock") + left_empty);
+    const struct {
+        const char *name;
+        bool (*make)(const QString &path);
+    } cases[] = {
+        {"folder", [](const QString &p) { return QDir().mkpath(p); }},
+        {"fifo", [](const QString &p) { return mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
+        {"link", [](const QString &p) { return QFile::link(p + ".target", p); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
         Sandbox sb;
         ASSERT_SANDBOX(sb);
-        ASSERT_TRUE(sb.setLogLevels("launcher_debug=7\n"));
-        GatedLauncher first(sb, sb.base() + "/home-first");
-        ASSERT_TRUE(first.ok());
-        first.process().kill9();
-        const QStringList locks = first.lockFiles();
-        ASSERT_EQ(locks.size(), 1);
-        QFile empty(sb.tmp() + QLatin1Char('/') + locks.first() + QLatin1String(left_empty));
-        ASSERT_TRUE(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        empty.close();
-
-        const RunResult next = orvanta_test::run(sb);
-        EXPECT_EQ(next.exitCode, 0) << next.describe();
-        EXPECT_TRUE(contains(next.log, kRunning) && contains(next.log, kDone)) << next.describe();
-        EXPECT_FALSE(contains(next.log, kRefusedText)) << next.describe();
+        orvanta_test::install_copy(sb, "124");
+        const QString lock = sb.userInstallPath() + "/launcher.lock";
+        ASSERT_TRUE(c.make(lock));
+        const RunResult r = orvanta_test::run(sb);
+        EXPECT_EQ(r.exitCode, 0) << r.describe();
+        EXPECT_FALSE(r.timedOut);
+        EXPECT_EQ(r.log.count("): cannot lock the per-user folder ("), 1) << r.describe();
+        EXPECT_FALSE(QFileInfo::exists(lock + ".target")) << "a link is never followed";
     }
+}
+
+TEST(SingleInstanceTest, ReadOnlyPerUserFolderRunsUnlocked)
+{
+    if (!orvanta_test::launchersUnprivileged())
+        GTEST_SKIP() << "root writes into read-only folders; runs when launchers run as a user";
+    Sandbox sb;
+    ASSERT_SANDBOX(sb);
+    ASSERT_TRUE(sb.setLogLevels("launcher_debug=7\nservice_debug=7\n"));
+    orvanta_test::install_copy(sb, "124");
+    QFile::remove(sb.appPath() + "/package/start-stop");
+    ASSERT_TRUE(sb.writeFile(sb.appPath() + "/package/start-stop",
+                             "#!/bin/sh\n: > \"$HOME/started\"\n",
+                             QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                 QFileDevice::ExeOwner));
+    ASSERT_TRUE(QDir().mkpath(sb.userInstallPath() + "/log"));
+    sb.handOver();
+    ASSERT_EQ(chmod(QFile::encodeName(sb.userInstallPath()).constData(), 0555), 0);
+
+    const RunResult r = orvanta_test::run(sb);
+    EXPECT_EQ(r.exitCode, 0) << r.describe();
+    EXPECT_EQ(r.log.count("): cannot lock the per-user folder ("), 1) << r.describe();
+    EXPECT_TRUE(contains(r.log, kDone)) << r.describe();
+    EXPECT_TRUE(QFileInfo::exists(sb.home() + "/started")) << "the client is still started";
 }

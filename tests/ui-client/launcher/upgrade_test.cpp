@@ -33,12 +33,13 @@ bool exists(const QString &path)
     return path_exists(str(path));
 }
 
-// Everything below HOME except the launcher's own log.
+// Everything below HOME except the launcher's own log and lock file.
 Snapshot home_snapshot(const Sandbox &sb)
 {
     Snapshot s = snapshot(str(sb.home()));
     for (auto it = s.begin(); it != s.end();) {
-        if (it->first.rfind(".OrvantaBackup/log", 0) == 0)
+        if (it->first.rfind(".OrvantaBackup/log", 0) == 0 ||
+            it->first == ".OrvantaBackup/launcher.lock")
             it = s.erase(it);
         else
             ++it;
