@@ -73,6 +73,21 @@ protected:
         install_copy(sb, "123");
     }
 
+    // How long a whole upgrade takes here, to spread kills and starts over
+    // it; 0 when it fails.
+    qint64 whole_upgrade_ms()
+    {
+        Sandbox sb;
+        prepare(sb);
+        QElapsedTimer timer;
+        timer.start();
+        const RunResult r = run(sb);
+        const qint64 ms = timer.elapsed();
+        EXPECT_EQ(r.exitCode, 0) << r.describe();
+        EXPECT_EQ(diff_snapshots(*expected, snapshot(str(sb.appPath()))), "");
+        return r.exitCode == 0 ? ms : 0;
+    }
+
     // Starts the launcher and kills it after delayMs.
     void kill_after(Sandbox &sb, int delayMs)
     {
@@ -93,18 +108,8 @@ std::map<std::string, std::string> *UpgradeCrashTest::expected = nullptr;
 
 TEST_F(UpgradeCrashTest, EveryInterruptionEndsWithACompleteCopy)
 {
-    // How long a whole upgrade takes here, to spread the kills over it.
-    qint64 whole_ms;
-    {
-        Sandbox sb;
-        prepare(sb);
-        QElapsedTimer timer;
-        timer.start();
-        const RunResult r = run(sb);
-        whole_ms = timer.elapsed();
-        ASSERT_EQ(r.exitCode, 0) << r.describe();
-        ASSERT_EQ(diff_snapshots(*expected, snapshot(str(sb.appPath()))), "");
-    }
+    const qint64 whole_ms = whole_upgrade_ms();
+    ASSERT_GT(whole_ms, 0);
 
     const int kPoints = 24;
     for (int k = 0; k < kPoints; ++k) {
@@ -122,6 +127,70 @@ TEST_F(UpgradeCrashTest, EveryInterruptionEndsWithACompleteCopy)
         ASSERT_EQ(r.exitCode, 0) << r.describe();
         EXPECT_EQ(diff_snapshots(*expected, snapshot(str(sb.appPath()))), "") << r.describe();
         EXPECT_EQ(leftovers(sb), std::vector<std::string>()) << r.describe();
+    }
+}
+
+// Launchers of two installation roots with two temporary folders started
+// on one HOME at nearly the same moment: one of them works on the per-user
+// folder, the other one stands back. Each round ends with one complete
+// package and nothing else, and the next start brings the newer one.
+TEST_F(UpgradeCrashTest, OverlappingLaunchersLeaveOneCompletePackage)
+{
+    std::vector<ArchiveEntry> newer = *entries;
+    newer[4] = ArchiveEntry::file("INFO", "[Version]\nmajor_version=3\nminor_version=1\n"
+                                          "build_version=125\nicon_overlay_version=7\n");
+    ASSERT_EQ(newer[4].path, (*entries)[4].path);
+    TempDir want("crash_want_newer");
+    materialize(want.path("t"), newer);
+    const std::map<std::string, std::string> expected_newer = snapshot(want.path("t"));
+
+    const qint64 whole_ms = whole_upgrade_ms();
+    ASSERT_GT(whole_ms, 0);
+    // The second start comes at moments spread over a whole upgrade, and, in
+    // the rounds with a negative delay, as soon as the first one extracts.
+    const int kRounds = 10;
+    for (int k = -3; k < kRounds; ++k) {
+        const int delay = static_cast<int>(whole_ms * k / kRounds);
+        SCOPED_TRACE(k < 0 ? std::string("second start while the first extracts")
+                           : "second start after " + std::to_string(delay) + " ms");
+        Sandbox sb;
+        prepare(sb);
+        const QString other = sb.copyInstalledTree("other-root");
+        ASSERT_FALSE(other.isEmpty());
+        write_info(str(other) + "/INFO", "3", "1", "125", "7");
+        ASSERT_TRUE(QDir().mkpath(other + "/package"));
+        ASSERT_EQ(write_archive(str(other) + "/package/orvanta.ovp", ArchiveFormat::TarGz, newer),
+                  "");
+        ASSERT_TRUE(QDir().mkpath(sb.base() + "/other-tmp"));
+        RunOptions second;
+        second.program = other + "/bin/launcher";
+        second.environment = sb.environment();
+        second.environment.insert("TMPDIR", sb.base() + "/other-tmp");
+
+        BackgroundRun a(sb, RunOptions{});
+        if (k < 0) {
+            const std::string journal = str(sb.appPath()) + ".journal";
+            waitUntil([&] {
+                return read_file(journal).find("extracting") != std::string::npos ||
+                       a.finishedNow();
+            });
+        } else {
+            QThread::msleep(static_cast<unsigned long>(delay));
+        }
+        BackgroundRun b(sb, second);
+        const RunResult ra = a.finish(), rb = b.finish();
+        ASSERT_EQ(ra.exitCode, 0) << ra.describe();
+        ASSERT_EQ(rb.exitCode, 0) << rb.describe();
+        const auto got = snapshot(str(sb.appPath()));
+        EXPECT_TRUE(diff_snapshots(*expected, got).empty() ||
+                    diff_snapshots(expected_newer, got).empty())
+            << "neither package whole:\n" << diff_snapshots(expected_newer, got) << ra.describe();
+        EXPECT_EQ(leftovers(sb), std::vector<std::string>()) << ra.describe();
+
+        const RunResult next = run(sb, second);
+        ASSERT_EQ(next.exitCode, 0) << next.describe();
+        EXPECT_EQ(diff_snapshots(expected_newer, snapshot(str(sb.appPath()))), "")
+            << next.describe();
     }
 }
 

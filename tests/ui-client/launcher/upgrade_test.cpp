@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <sys/stat.h>
@@ -369,12 +370,36 @@ TEST_F(UpgradeTest, AgedFolderIsRemovedOnEveryRun)
 struct RecoveryCase {
     const char *name;
     const char *journal;     // content of Orvanta.app.journal
-    const char *app;         // what stands at Orvanta.app: "old", "partial", "new" or "none"
+    const char *app;         // what stands at Orvanta.app: "old", "partial", "new", "none",
+                             // "partial_read_only" or "partial_with_foreign_folder"
     int backup_index;        // where the old copy lies, -1 for nowhere
     const char *junk_backup; // a left-over folder name that is not the backup, or null
     const char *want_app;    // "old", "new" or "package"
     bool junk_stays;
 };
+
+// A partial copy as a package with read-only folders leaves it.
+Entries read_only_partial()
+{
+    return {ArchiveEntry::dir("bin"),
+            ArchiveEntry::file("bin/orvanta-ui", "#!/bin/sh\n", 0755),
+            ArchiveEntry::dir("share", 0555),
+            ArchiveEntry::dir("share/doc", 0555),
+            ArchiveEntry::file("share/doc/notes.txt", "notes\n", 0444)};
+}
+
+// A partial copy holding a folder that the launcher's user cannot empty: it
+// belongs to someone else (when the launcher runs as root, nothing resists).
+void make_partial_with_foreign_folder(const std::string &app)
+{
+    materialize(app, read_only_partial());
+    const std::string foreign = app + "/share/foreign";
+    chmod((app + "/share").c_str(), 0755);
+    mkdir(foreign.c_str(), 0755);
+    std::ofstream(foreign + "/kept") << "x";
+    chown((foreign + "/kept").c_str(), 65534, 65534);
+    chown(foreign.c_str(), 65534, 65534);
+}
 
 class UpgradeRecovery : public UpgradeTest, public testing::WithParamInterface<RecoveryCase>
 {
@@ -389,6 +414,9 @@ TEST_P(UpgradeRecovery, PutsTheCopyBackInOrder)
     const std::string app = str(sb.appPath());
     Entries old_copy = client_tree("123");
     old_copy.push_back(ArchiveEntry::file("user-settings.ini", "kept by the user"));
+    // Read-only folders are common in packages; backups hold them too.
+    old_copy.push_back(ArchiveEntry::dir("share/fixed", 0555));
+    old_copy.push_back(ArchiveEntry::file("share/fixed/data", "read-only data", 0444));
     Entries new_copy = client_tree("123");
     new_copy.push_back(ArchiveEntry::file("new-feature.txt", "only in the new copy"));
 
@@ -402,6 +430,10 @@ TEST_P(UpgradeRecovery, PutsTheCopyBackInOrder)
         materialize(app, new_copy);
     else if (what == "partial")
         materialize(app, Entries(package.begin(), package.begin() + 3));
+    else if (what == "partial_read_only")
+        materialize(app, read_only_partial());
+    else if (what == "partial_with_foreign_folder")
+        make_partial_with_foreign_folder(app);
     if (c.junk_backup) {
         ASSERT_TRUE(sb.writeFile(sb.userInstallPath() + "/" + c.junk_backup + "/junk", "junk"));
     }
@@ -435,6 +467,14 @@ const RecoveryCase kRecoveries[] = {
      "package", false},
     {"cleaning", "state=cleaning\nbackup=1\n", "new", 1, "Orvanta.app_tmp", "new", false},
     {"unreadable_journal", "this is no journal\n", "old", -1, nullptr, "old", false},
+    {"journal_with_comment", "# a note\nstate=extracting\nbackup=0\n", "partial", 0, nullptr,
+     "old", false},
+    {"read_only_partial_copy", "state=extracting\nbackup=0\n", "partial_read_only", 0, nullptr,
+     "old", false},
+    {"first_installation_read_only", "state=extracting\nbackup=none\n", "partial_read_only", -1,
+     nullptr, "package", false},
+    {"partial_copy_that_resists_removal", "state=extracting\nbackup=0\n",
+     "partial_with_foreign_folder", 0, nullptr, "old", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, UpgradeRecovery, testing::ValuesIn(kRecoveries),
@@ -442,45 +482,240 @@ INSTANTIATE_TEST_SUITE_P(Table, UpgradeRecovery, testing::ValuesIn(kRecoveries),
                              return std::string(i.param.name);
                          });
 
+// Packages often hold read-only folders and files. Whoever runs the
+// launcher, upgrades, roll-backs and the removal of backups get rid of them.
+TEST_F(UpgradeTest, ReadOnlyFoldersNeverBlockAnUpgradeOrARollback)
+{
+    auto with_read_only = [](Entries e) {
+        e.push_back(ArchiveEntry::dir("share/fixed", 0555));
+        e.push_back(ArchiveEntry::dir("share/fixed/deeper", 0555));
+        e.push_back(ArchiveEntry::file("share/fixed/deeper/data", "read-only", 0444));
+        return e;
+    };
+    install_copy(sb, "123");
+    materialize(str(sb.appPath()), with_read_only({}));
+
+    SCOPED_TRACE("a roll-back removes the partial copy");
+    Entries bad = with_read_only(client_tree("124"));
+    bad.push_back(ArchiveEntry::file("../../escaped", "refused"));
+    ASSERT_EQ(install_package(sb, "124", bad, ArchiveFormat::Tar), "");
+    const Snapshot old_copy = snapshot(str(sb.appPath()));
+    RunResult r = run_launcher();
+    EXPECT_TRUE(logged(r, "Failed to extract package, rollback to old installation\n"));
+    EXPECT_EQ(diff_snapshots(old_copy, snapshot(str(sb.appPath()))), "") << r.describe();
+    EXPECT_EQ(leftovers(sb), std::vector<std::string>()) << r.describe();
+
+    SCOPED_TRACE("an upgrade removes the backup");
+    const Entries good = with_read_only(client_tree("124"));
+    ASSERT_EQ(install_package(sb, "124", good, ArchiveFormat::Tar), "");
+    r = run_launcher();
+    EXPECT_EQ(diff_snapshots(tree_of(good), snapshot(str(sb.appPath()))), "") << r.describe();
+    EXPECT_EQ(leftovers(sb), std::vector<std::string>()) << r.describe();
+    struct stat st;
+    ASSERT_EQ(lstat((sb.appPath() + "/share/fixed").toUtf8().constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0555u) << "the package's modes are kept";
+}
+
+// What may stand where the journal belongs without the launcher having
+// written it there.
+struct ForeignJournal {
+    const char *name;
+    const char *text; // the journal's content, for a regular file
+    enum { File, Fifo, Folder, Link } kind;
+};
+
+class UpgradeForeignJournal : public UpgradeTest, public testing::WithParamInterface<ForeignJournal>
+{
+};
+
+// Only a record the launcher writes is acted upon. Anything else is put out of
+// the way: the copy and a folder named like a backup stay as they are, the run
+// ends promptly, and the next upgrade goes through.
+TEST_P(UpgradeForeignJournal, TouchesNoFolderAndBlocksNothing)
+{
+    const ForeignJournal &c = GetParam();
+    ASSERT_EQ(install_package(sb, "124", client_tree("124")), "");
+    install_copy(sb, "124");
+    ASSERT_TRUE(sb.writeFile(sb.appPath() + "_tmp/bin/orvanta-ui", "named like a backup"));
+    const QString journal = sb.appPath() + ".journal";
+    const QString valid = "state=extracting\nbackup=0\n";
+    switch (c.kind) {
+    case ForeignJournal::File:
+        // Without a text: a valid record behind more bytes than a record has.
+        ASSERT_TRUE(sb.writeFile(journal, c.text ? QByteArray(c.text)
+                                                 : "# " + QByteArray(5000, 'x') + "\n" +
+                                                       valid.toUtf8()));
+        break;
+    case ForeignJournal::Fifo:
+        ASSERT_EQ(mkfifo(journal.toUtf8().constData(), 0600), 0);
+        break;
+    case ForeignJournal::Folder:
+        ASSERT_TRUE(sb.writeFile(journal + "/" + "state", valid.toUtf8()));
+        break;
+    case ForeignJournal::Link:
+        ASSERT_TRUE(sb.writeFile(sb.home() + "/record", valid.toUtf8()));
+        ASSERT_TRUE(QFile::link(sb.home() + "/record", journal));
+        break;
+    }
+    Snapshot before = home_snapshot(sb);
+
+    RunOptions opt;
+    opt.timeoutMs = 30000;
+    const RunResult r = run(sb, opt);
+    ASSERT_FALSE(r.timedOut) << r.describe();
+    EXPECT_EQ(r.exitCode, 0) << r.describe();
+    EXPECT_TRUE(logged(r, "ignoring the upgrade journal '")) << r.describe();
+    EXPECT_FALSE(exists(journal)) << "put out of the way";
+    Snapshot after = home_snapshot(sb);
+    for (Snapshot *s : {&after, &before})
+        for (auto it = s->begin(); it != s->end();)
+            it = it->first.rfind(".OrvantaBackup/Orvanta.app.journal", 0) == 0 ? s->erase(it)
+                                                                                : std::next(it);
+    EXPECT_EQ(diff_snapshots(before, after), "") << r.describe();
+
+    ASSERT_EQ(install_package(sb, "125", client_tree("125")), "");
+    const RunResult next = run_launcher();
+    EXPECT_EQ(diff_snapshots(tree_of(client_tree("125")), snapshot(str(sb.appPath()))), "")
+        << next.describe();
+    EXPECT_EQ(leftovers(sb), std::vector<std::string>()) << next.describe();
+}
+
+const ForeignJournal kForeignJournals[] = {
+    {"empty", "", ForeignJournal::File},
+    {"unknown_state", "state=restoring\nbackup=0\n", ForeignJournal::File},
+    {"no_backup_line", "state=extracting\n", ForeignJournal::File},
+    {"cut_off", "state=extracting\nbackup=0", ForeignJournal::File},
+    {"no_backup_while_pending", "state=pending\nbackup=none\n", ForeignJournal::File},
+    {"backup_index_out_of_range", "state=extracting\nbackup=12\n", ForeignJournal::File},
+    {"backup_index_not_a_number", "state=extracting\nbackup=0x\n", ForeignJournal::File},
+    {"twice_the_state", "state=cleaning\nstate=extracting\nbackup=0\n", ForeignJournal::File},
+    {"unknown_line", "state=extracting\nbackup=0\nowner=someone\n", ForeignJournal::File},
+    {"too_long", nullptr, ForeignJournal::File},
+    {"fifo", nullptr, ForeignJournal::Fifo},
+    {"folder", nullptr, ForeignJournal::Folder},
+    {"link_to_a_record", nullptr, ForeignJournal::Link},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, UpgradeForeignJournal, testing::ValuesIn(kForeignJournals),
+                         [](const testing::TestParamInfo<ForeignJournal> &i) {
+                             return std::string(i.param.name);
+                         });
+
+// A partial copy that cannot be removed whole is moved out of the way: the
+// old copy comes back and the newer package is installed in the same run.
+TEST_F(UpgradeTest, PartialCopyThatResistsRemovalBlocksNothing)
+{
+    const Entries package = client_tree("124");
+    ASSERT_EQ(install_package(sb, "124", package), "");
+    install_copy(sb, "123");
+    ASSERT_TRUE(QFile::rename(sb.appPath(), sb.appPath() + "_tmp"));
+    make_partial_with_foreign_folder(str(sb.appPath()));
+    ASSERT_TRUE(sb.writeFile(sb.appPath() + ".journal", "state=extracting\nbackup=0\n"));
+
+    const RunResult r = run_launcher();
+    EXPECT_EQ(diff_snapshots(tree_of(package), snapshot(str(sb.appPath()))), "") << r.describe();
+    EXPECT_FALSE(exists(sb.appPath() + ".journal"));
+    EXPECT_FALSE(exists(sb.appPath() + "_tmp"));
+    if (launchersUnprivileged()) {
+        EXPECT_TRUE(logged(r, "cannot remove '" ) && r.log.contains("' aside to '"))
+            << r.describe();
+    }
+    EXPECT_TRUE(logged(run_launcher(), "no need to upgrade\n"));
+}
+
+// Runs the launcher with the per-user folder on a small tmpfs (mount options
+// as given) in a private mount namespace, holding a copy of itself; the log
+// folder is bound to a folder outside, so the log always has room. Afterwards
+// the per-user folder, log aside, is copied out to *saved for the checks.
+// Skips the test where no private mount namespace can be made.
+RunResult run_on_small_user_folder(const Sandbox &sb, const QString &options, QString *saved,
+                                   QString *log)
+{
+    const QString user = sb.userInstallPath();
+    *saved = sb.base() + "/user-saved";
+    const QString logs = sb.base() + "/logs";
+    QDir().mkpath(logs);
+    QString mount_options = options;
+    if (testUser().active)
+        mount_options += QStringLiteral(",uid=%1,gid=%2,mode=0755")
+                             .arg(testUser().uid)
+                             .arg(testUser().gid);
+    const QString script =
+        QStringLiteral("set -e; cp -a '%1' '%2'; mount -t tmpfs -o '%3' tmpfs '%1'; "
+                       "cp -a '%2'/. '%1'/; mkdir -p '%1/log'; mount --bind '%4' '%1/log'; "
+                       "status=0; %5 '%6' || status=$?; rm -rf '%2'; mkdir '%2'; "
+                       "umount '%1/log'; rmdir '%1/log'; cp -a '%1'/. '%2'/; exit $status")
+            .arg(user, *saved, mount_options, logs, dropToTestUser().join(' '), sb.launcher());
+    RunOptions opt;
+    opt.program = "/usr/bin/unshare";
+    opt.arguments = QStringList{"-m", "--propagation", "private", "/bin/sh", "-c", script};
+    opt.keepUser = true;
+    RunResult r = run(sb, opt);
+    r.log = QByteArray::fromStdString(read_file(str(logs) + "/launcher.log"));
+    *log = QString::fromUtf8(r.log);
+    return r;
+}
+
+#define REQUIRE_MOUNT_NAMESPACE()                                                                  \
+    if (geteuid() != 0 || access("/usr/bin/unshare", X_OK) != 0)                                  \
+    GTEST_SKIP() << "needs root and unshare to mount a small file system"
+
 TEST_F(UpgradeTest, FullDiskRestoresTheOldCopyByteForByte)
 {
-    if (geteuid() != 0 || access("/usr/bin/unshare", X_OK) != 0)
-        GTEST_SKIP() << "needs root and unshare to mount a small file system";
+    REQUIRE_MOUNT_NAMESPACE();
     Entries package = client_tree("124");
     package.push_back(ArchiveEntry::file("lib/huge.bin", std::string(3 << 20, 'h')));
     ASSERT_EQ(install_package(sb, "124", package), "");
     install_copy(sb, "123");
-    const Snapshot before = snapshot(str(sb.userInstallPath()));
+    const Snapshot before = snapshot(str(sb.appPath()));
 
-    // In a private mount namespace the per-user folder becomes a 2 MiB tmpfs
-    // holding a copy of itself: the old copy fits, the package does not. The
-    // log folder is bound to a folder outside, so the log still has room; the
-    // folder is copied back out for the checks.
-    const QString user = sb.userInstallPath();
-    const QString saved = sb.base() + "/user-saved";
-    const QString logs = sb.base() + "/logs";
-    ASSERT_TRUE(QDir().mkpath(logs));
-    const QString script =
-        QStringLiteral("set -e; cp -a '%1' '%2'; mount -t tmpfs -o size=2m tmpfs '%1'; "
-                       "cp -a '%2'/. '%1'/; mkdir -p '%1/log'; mount --bind '%3' '%1/log'; "
-                       "status=0; '%4' || status=$?; rm -rf '%2'; mkdir '%2'; "
-                       "cp -a '%1/Orvanta.app' '%2'/; exit $status")
-            .arg(user, saved, logs, sb.launcher());
-    RunOptions opt;
-    opt.program = "/usr/bin/unshare";
-    opt.arguments = QStringList{"-m", "--propagation", "private", "/bin/sh", "-c", script};
-    const RunResult r = run(sb, opt);
+    // The old copy fits into 2 MiB, the package does not.
+    QString saved, log;
+    const RunResult r = run_on_small_user_folder(sb, "size=2m", &saved, &log);
     if (r.exitCode != 0 && r.err.contains("unshare"))
         GTEST_SKIP() << "no private mount namespace here: " << r.err.toStdString();
     ASSERT_EQ(r.exitCode, 0) << r.describe();
-    const std::string log = read_file(str(logs) + "/launcher.log");
-    EXPECT_NE(log.find("): Failed to extract package, rollback to old installation\n"),
-              std::string::npos)
-        << log;
-    Snapshot want = before;
-    for (auto it = want.begin(); it != want.end();)
-        it = it->first.rfind("Orvanta.app", 0) == 0 ? std::next(it) : want.erase(it);
-    EXPECT_EQ(diff_snapshots(want, snapshot(str(saved))), "");
+    EXPECT_TRUE(log.contains("): Failed to extract package, rollback to old installation\n"))
+        << str(log);
+    EXPECT_EQ(diff_snapshots(before, snapshot(str(saved + "/Orvanta.app"))), "");
+}
+
+// With no room for the record that the backups are being removed, they stay:
+// an interruption must never bring a half-removed backup back over the new
+// copy. The per-user folder gets a tmpfs with a limited number of inodes;
+// the limit that lets the new copy in but not the record is searched for.
+TEST_F(UpgradeTest, NoRoomToRecordTheCleaningKeepsTheBackup)
+{
+    REQUIRE_MOUNT_NAMESPACE();
+    const Entries package = client_tree("124");
+    Entries old_copy = client_tree("123");
+    old_copy.push_back(ArchiveEntry::file("user-settings.ini", "kept by the user"));
+    const int inodes = static_cast<int>(old_copy.size() + package.size()) + 4;
+    for (int limit = inodes - 4; limit <= inodes + 8; ++limit) {
+        SCOPED_TRACE("nr_inodes=" + std::to_string(limit));
+        Sandbox box;
+        ASSERT_SANDBOX(box);
+        ASSERT_TRUE(box.setLogLevels(verbose_levels()));
+        ASSERT_EQ(install_package(box, "124", package), "");
+        QDir().mkpath(box.userInstallPath());
+        materialize(str(box.appPath()), old_copy);
+
+        QString saved, log;
+        const RunResult r =
+            run_on_small_user_folder(box, QStringLiteral("nr_inodes=%1").arg(limit), &saved, &log);
+        if (r.exitCode != 0 && r.err.contains("unshare"))
+            GTEST_SKIP() << "no private mount namespace here: " << r.err.toStdString();
+        ASSERT_EQ(r.exitCode, 0) << r.describe();
+        if (log.contains("rollback to old installation"))
+            continue; // the new copy does not fit yet
+        ASSERT_TRUE(log.contains("): keeping the backups of '")) << str(log);
+        EXPECT_EQ(diff_snapshots(tree_of(package), snapshot(str(saved + "/Orvanta.app"))), "");
+        EXPECT_EQ(diff_snapshots(tree_of(old_copy), snapshot(str(saved + "/Orvanta.app_tmp"))),
+                  "");
+        EXPECT_FALSE(exists(saved + "/Orvanta.app.journal"));
+        return;
+    }
+    FAIL() << "no inode limit between the new copy and its cleaning record was found";
 }
 
 } // namespace
