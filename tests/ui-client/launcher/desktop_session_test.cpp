@@ -62,6 +62,15 @@ QString spyValue(const QStringList &lines, const QString &key)
     return QString();
 }
 
+// The dialog's label has room for the widest text it was given: none is cut.
+void expectLabelFits(const QStringList &spy)
+{
+    const QStringList room = spyValue(spy, QStringLiteral("label-room")).split(' ');
+    ASSERT_EQ(room.size(), 2) << spy.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_GE(room[0].toInt(), room[1].toInt())
+        << "a label is cut: " << spy.join(QStringLiteral(" | ")).toStdString();
+}
+
 class DesktopSession : public testing::Test
 {
 protected:
@@ -276,11 +285,7 @@ TEST_F(DesktopSession, DialogScalesWithTheScreenResolution)
         ASSERT_TRUE(m.hasMatch()) << "xwininfo -id " << id.toStdString() << ": "
                                   << info.toStdString();
         width[dpi] = m.captured(1).toInt();
-        const QStringList room = spyValue(spy, QStringLiteral("label-room")).split(' ');
-        ASSERT_EQ(room.size(), 2) << spy.join(QStringLiteral(" | ")).toStdString();
-        EXPECT_GE(room[0].toInt(), room[1].toInt())
-            << "the label is cut: it has " << room[0].toStdString() << " pixels for "
-            << room[1].toStdString();
+        expectLabelFits(spy);
     }
     EXPECT_EQ(width[96], 400);
     EXPECT_NEAR(width[192], 2 * width[96], width[96] / 10);
@@ -305,10 +310,7 @@ TEST_F(DesktopSession, EveryLanguageFitsTheScaledDialog)
         const RunResult r = run(sb, opt);
         ASSERT_EQ(r.exitCode, 0) << r.describe();
         const QStringList spy = spyLines();
-        const QStringList room = spyValue(spy, QStringLiteral("label-room")).split(' ');
-        ASSERT_EQ(room.size(), 2) << spy.join(QStringLiteral(" | ")).toStdString();
-        EXPECT_GE(room[0].toInt(), room[1].toInt())
-            << "a label is cut: " << spy.join(QStringLiteral(" | ")).toStdString();
+        expectLabelFits(spy);
     }
 }
 
@@ -330,9 +332,7 @@ TEST_F(DesktopSession, DialogOnAWaylandCompositor)
     const QStringList spy = spyLines();
     EXPECT_EQ(spyValue(spy, QStringLiteral("platform")), QStringLiteral("wayland")) << r.describe();
     EXPECT_EQ(spyValue(spy, QStringLiteral("visible")), QStringLiteral("1"));
-    const QStringList room = spyValue(spy, QStringLiteral("label-room")).split(' ');
-    ASSERT_EQ(room.size(), 2) << spy.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_GE(room[0].toInt(), room[1].toInt());
+    expectLabelFits(spy);
 }
 
 } // namespace
