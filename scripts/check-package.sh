@@ -100,8 +100,9 @@ mkdir -p "$root/package"
 bsdtar -czf "$root/package/orvanta.ovp" -C "$client" .
 run_as=""
 if [ "$(id -u)" -eq 0 ]; then
-    chown -R 65534:65534 "$work/home"
-    run_as="setpriv --reuid=65534 --regid=65534 --clear-groups"
+    nobody=65534
+    chown -R "$nobody:$nobody" "$work/home"
+    run_as="setpriv --reuid=$nobody --regid=$nobody --clear-groups"
 fi
 status=0
 # shellcheck disable=SC2086
