@@ -3,15 +3,17 @@
 #   - installs the launcher into a demo root with a package of build 124 of the
 #     sample client,
 #   - prepares a demo HOME holding build 123 with its client running,
-#   - runs the launcher (on your display when there is one, else offscreen),
-#     which stops the old client, upgrades the copy and starts the new client,
+#   - runs the launcher on your display when there is one, else on a virtual
+#     X display of its own (Xvfb with a window manager), where it saves a
+#     screenshot of the dialog during the upgrade;
+#     the launcher stops the old client, upgrades the copy and starts the new one,
 #   - runs it a second time, when no upgrade is needed,
 #   - and says what happened.
 set -eu
 cd "$(dirname "$0")/.."
 top=$(pwd)
 
-./scripts/install-deps.sh
+./scripts/install-deps.sh demo
 
 build=build
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -89,20 +91,52 @@ cp -a "$demo/stage-123" "$app"
 "$app/package/start-stop" start
 old_pid=$(wait_for_client) || { echo "the demo client of build 123 did not start" >&2; exit 1; }
 
+# Without a display of yours, a virtual one: Xvfb picks a free display number
+# and writes it to fd 3; -noreset keeps it alive between clients.
+xvfb_pid=""
+wm_pid=""
+stop_display() {
+    [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+}
+trap stop_display EXIT
 if [ -n "${DISPLAY:-}" ]; then
-    platform=""
     where="on your display $DISPLAY"
+    shot=""
 else
-    platform=offscreen
-    where="offscreen (no display)"
+    Xvfb -displayfd 3 -screen 0 1024x640x24 -dpi 96 -nolisten tcp -noreset \
+        3>"$demo/display" >"$demo/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    i=0
+    while [ ! -s "$demo/display" ] && [ $i -lt 100 ]; do
+        sleep 0.1
+        i=$((i + 1))
+    done
+    DISPLAY=":$(cat "$demo/display")"
+    export DISPLAY
+    openbox >"$demo/openbox.log" 2>&1 &
+    wm_pid=$!
+    where="on a virtual display ($DISPLAY, Xvfb with openbox)"
+    shot="$demo/dialog.png"
 fi
 # The launcher's own output (its plug-in line, Qt's diagnostics) goes to a file.
 run_launcher() {
-    if [ -n "$platform" ]; then
-        HOME="$home" QT_QPA_PLATFORM="$platform" "$root/bin/launcher" >>"$demo/launcher.out" 2>&1
-    else
-        HOME="$home" "$root/bin/launcher" >>"$demo/launcher.out" 2>&1
-    fi
+    HOME="$home" "$root/bin/launcher" >>"$demo/launcher.out" 2>&1
+}
+# Saves a picture of the screen once the dialog is up: the stopping of the old
+# client keeps it up for a second at least.
+take_screenshot() {
+    i=0
+    while [ $i -lt 500 ]; do
+        if xwininfo -root -tree 2>/dev/null | grep -q '"Orvanta Backup"'; then
+            sleep 0.5
+            import -window root "$shot"
+            return 0
+        fi
+        sleep 0.02
+        i=$((i + 1))
+    done
+    return 1
 }
 
 echo "Orvanta Backup launcher demo, in $demo"
@@ -110,9 +144,17 @@ echo "  package:      build $(build_of "$root/INFO") in $root"
 echo "  before:       private copy build $(build_of "$app/INFO"), client running (pid $old_pid)"
 echo "  running the launcher $where ..."
 status=0
-run_launcher || status=$?
+if [ -n "$shot" ]; then
+    run_launcher &
+    launcher_pid=$!
+    take_screenshot || shot=""
+    wait "$launcher_pid" || status=$?
+else
+    run_launcher || status=$?
+fi
 new_pid=$(wait_for_client "$old_pid" || true)
 echo "  launcher:     exit status $status"
+[ -z "$shot" ] || echo "  screenshot:   $shot (the dialog during the upgrade)"
 echo "  after:        private copy build $(build_of "$app/INFO")"
 if alive "$old_pid"; then
     echo "                old client (pid $old_pid) still running"

@@ -1,5 +1,9 @@
 #!/bin/sh
-# Installs the Debian packages the launcher needs to build, test and run its demo.
+# Installs the Debian packages the launcher needs to build and test, and those
+# of the optional groups named:
+#   scripts/install-deps.sh [demo] [package]
+#     demo      a window manager and screenshots for the demo without a display
+#     package   the tools that build and check the Debian package
 # Only missing packages are installed, so a second run takes a moment.
 set -eu
 
@@ -16,11 +20,15 @@ libicu-dev
 zlib1g-dev
 libgtest-dev
 libarchive-tools
+qtwayland5
 zstd
 xz-utils
 gzip
 xvfb
 xauth
+x11-utils
+x11-xserver-utils
+weston
 fonts-wqy-microhei
 fonts-dejavu-core
 util-linux
@@ -28,6 +36,24 @@ procps
 time
 python3
 "
+DEMO_PACKAGES="
+openbox
+imagemagick
+"
+PACKAGE_PACKAGES="
+dpkg-dev
+file
+lintian
+desktop-file-utils
+"
+
+for group in "$@"; do
+    case "$group" in
+        demo) PACKAGES="$PACKAGES $DEMO_PACKAGES" ;;
+        package) PACKAGES="$PACKAGES $PACKAGE_PACKAGES" ;;
+        *) echo "usage: $0 [demo] [package]" >&2; exit 2 ;;
+    esac
+done
 
 missing=""
 for p in $PACKAGES; do

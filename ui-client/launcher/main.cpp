@@ -5,9 +5,12 @@
 #include "qtsingleapplication.h"
 #include "strtab.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -36,8 +39,45 @@ static void initialize_resources(const char *bin)
     const QString path = QDir::cleanPath(program + QStringLiteral("/../../lib/plugins"));
     QCoreApplication::setLibraryPaths(QStringList{path});
     printf("lib path = '%s'\n", path.toUtf8().constData());
-    // Shown even when a missing platform plug-in aborts the process next.
+    // Shown even if the process aborts next for want of any platform plug-in.
     fflush(stdout);
+}
+
+// Qt aborts when none of the platforms named in QT_QPA_PLATFORM opens, which
+// would leave the client unstarted. The platforms asked for come first, then
+// those of a desktop session (X11, then Wayland for sessions without an X
+// server), then offscreen, which opens everywhere. High-DPI scaling, unrounded
+// so that 125 % and 150 % count too, keeps the fixed-width dialog in proportion
+// to its fonts. All of it must be set before the application object exists.
+// Returns the variable's value as it came, for restore_platform().
+static QByteArray prepare_platform()
+{
+    const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
+    QByteArray platforms = asked;
+    QList<QByteArray> names;
+    for (const QByteArray &entry : asked.split(';'))
+        names.append(entry.split(':').first().trimmed());
+    for (const QByteArray fallback : {"xcb", "wayland", "offscreen"}) {
+        if (!names.contains(fallback))
+            platforms += (platforms.isEmpty() ? "" : ";") + fallback;
+    }
+    qputenv("QT_QPA_PLATFORM", platforms);
+
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    return asked;
+}
+
+// The client inherits the environment and may use a Qt that reads no list:
+// once the platform is open, the variable is put back as it came.
+static void restore_platform(const QByteArray &asked)
+{
+    if (asked.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
+    else
+        qputenv("QT_QPA_PLATFORM", asked);
 }
 
 static void initialize_logger()
@@ -58,10 +98,12 @@ static QString getCurrentLanguageFileName()
 int main(int argc, char **argv)
 {
     initialize_resources(argc > 0 ? argv[0] : nullptr);
+    const QByteArray asked_platforms = prepare_platform();
     // One launcher per per-user folder, whichever root or temporary folder it
     // runs with: the whole sequence works on that folder.
     QtSingleApplication app(argc, argv, true,
                             QString::fromUtf8(Service::GetUserOrvantaInstallPath().c_str()));
+    restore_platform(asked_platforms);
     initialize_logger();
     if (!app.lockError().isEmpty())
         LOG_MSG(L_WARNING, "launcher_debug",

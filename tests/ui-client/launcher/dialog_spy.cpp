@@ -1,10 +1,26 @@
 // Preloaded into the installed launcher by the tests: notes every title and
 // label text the program gives its windows, one line each in the file named
 // by ORVANTA_DIALOG_SPY ("title: ..." / "label: ..."), then lets Qt do its work.
+// When the launcher hides its progress dialog at the end of a run, it also
+// notes what the user saw:
+//   platform: <Qt platform in use>
+//   visible: <1 when the dialog was on screen>
+//   window: <native window id> <width>x<height> (in the dialog's own pixels)
+//   label-room: <width the label has> <width of the widest label text seen>
+//   held: 1
+// and, when ORVANTA_DIALOG_SPY_HOLD names a file, keeps the dialog up until
+// that file exists, so that a test can look at the window meanwhile.
 // The launcher's calls reach these through the dynamic linker, since Qt is a
 // shared library; nothing of the launcher is changed.
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QString>
+#include <QStringList>
+#include <QThread>
 #include <QWidget>
 
 #include <cstdio>
@@ -13,6 +29,8 @@
 #include <mutex>
 
 namespace {
+
+const int kHoldLimitMs = 30000;
 
 void note(const char *what, const QString &text)
 {
@@ -32,6 +50,38 @@ template <typename Fn> Fn next_definition(const char *symbol)
     return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, symbol));
 }
 
+// Label texts, in the order given; set and read on the GUI thread only.
+QStringList &label_texts()
+{
+    static QStringList texts;
+    return texts;
+}
+
+void report_and_hold(QProgressDialog *dialog)
+{
+    note("platform", QGuiApplication::platformName());
+    note("visible", QString::number(dialog->isVisible() ? 1 : 0));
+    note("window", QStringLiteral("%1 %2x%3")
+                       .arg(dialog->internalWinId())
+                       .arg(dialog->width())
+                       .arg(dialog->height()));
+    if (const QLabel *label = dialog->findChild<QLabel *>()) {
+        int widest = 0;
+        for (const QString &text : label_texts())
+            widest = qMax(widest, label->fontMetrics().horizontalAdvance(text));
+        note("label-room", QStringLiteral("%1 %2").arg(label->contentsRect().width()).arg(widest));
+    }
+    note("held", QStringLiteral("1"));
+
+    const char *release = std::getenv("ORVANTA_DIALOG_SPY_HOLD");
+    if (release == nullptr)
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFileInfo::exists(QString::fromLocal8Bit(release)) && timer.elapsed() < kHoldLimitMs)
+        QThread::msleep(20);
+}
+
 } // namespace
 
 void QWidget::setWindowTitle(const QString &title)
@@ -45,7 +95,16 @@ void QWidget::setWindowTitle(const QString &title)
 void QProgressDialog::setLabelText(const QString &text)
 {
     note("label", text);
+    label_texts().append(text);
     static const auto real = next_definition<void (*)(QProgressDialog *, const QString &)>(
         "_ZN15QProgressDialog12setLabelTextERK7QString");
     real(this, text);
+}
+
+void QWidget::hide()
+{
+    if (auto *dialog = qobject_cast<QProgressDialog *>(this))
+        report_and_hold(dialog);
+    static const auto real = next_definition<void (*)(QWidget *)>("_ZN7QWidget4hideEv");
+    real(this);
 }

@@ -97,6 +97,9 @@ TEST(InstalledLayoutTest, HoldsTheProgramThePlugInsAndARealIcon)
     EXPECT_TRUE(QFileInfo(root + "/bin/launcher").isExecutable());
     EXPECT_TRUE(QFileInfo::exists(root + "/lib/plugins/platforms/libqoffscreen.so"));
     EXPECT_TRUE(QFileInfo::exists(root + "/lib/plugins/platforms/libqxcb.so"));
+    // Wayland: the platform, and the shell integration that current compositors speak.
+    EXPECT_TRUE(QFileInfo::exists(root + "/lib/plugins/platforms/libqwayland-generic.so"));
+    EXPECT_TRUE(QFileInfo::exists(root + "/lib/plugins/wayland-shell-integration/libxdg-shell.so"));
 
     const QImage icon(root + "/images/ico_72_orvanta.png");
     ASSERT_FALSE(icon.isNull());

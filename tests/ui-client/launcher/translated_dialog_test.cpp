@@ -9,6 +9,7 @@
 #include "temp_dir.h"
 #include "upgrade_fixture.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTranslator>
 
@@ -68,9 +69,11 @@ TEST_P(TranslatedDialog, TitleAndLabelsComeFromTheCatalogue)
     const RunResult r = run(sb, opt);
     ASSERT_EQ(r.exitCode, 0) << r.describe();
 
+    // The texts only; the spy's account of the dialog's layout is not looked at here.
     const QStringList lines =
-        QString::fromUtf8(QByteArray::fromStdString(read_file(str(spy)))).split('\n',
-                                                                                Qt::SkipEmptyParts);
+        QString::fromUtf8(QByteArray::fromStdString(read_file(str(spy))))
+            .split('\n', Qt::SkipEmptyParts)
+            .filter(QRegularExpression(QStringLiteral("^(title|label): ")));
     ASSERT_GE(lines.size(), 3) << r.describe();
     EXPECT_TRUE(lines.contains("title: " + tr("Orvanta Backup"))) << lines.join(" | ").toStdString();
     EXPECT_EQ(lines.first(), "title: " + tr("Orvanta Backup")) << lines.join(" | ").toStdString();

@@ -1,6 +1,7 @@
-// Draws the 72x72 icon of the progress dialog: a blue shield with a white arrow
-// rising out of a tray, the mark of a backup being stored safely.
-//   make_icon <output.png>
+// Draws the icon of the progress dialog and of the desktop menu: a blue shield
+// with a white arrow rising out of a tray, the mark of a backup being stored
+// safely. The drawing is made on a 72x72 grid and scaled to the size asked for.
+//   make_icon <size> <output.png>
 
 #include <QCoreApplication>
 #include <QImage>
@@ -9,21 +10,24 @@
 #include <QPainterPath>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        fprintf(stderr, "usage: %s <output.png>\n", argv[0]);
+    const int size = argc == 3 ? atoi(argv[1]) : 0;
+    if (size < 16 || size > 1024) {
+        fprintf(stderr, "usage: %s <size 16..1024> <output.png>\n", argv[0]);
         return 2;
     }
     QCoreApplication app(argc, argv);
 
-    const int size = 72;
+    const qreal grid = 72;
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
 
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / grid, size / grid);
 
     QPainterPath shield;
     shield.moveTo(36, 4);
@@ -66,8 +70,8 @@ int main(int argc, char **argv)
     p.drawPath(tray);
     p.end();
 
-    if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        fprintf(stderr, "%s: cannot write '%s'\n", argv[0], argv[1]);
+    if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+        fprintf(stderr, "%s: cannot write '%s'\n", argv[0], argv[2]);
         return 1;
     }
     return 0;

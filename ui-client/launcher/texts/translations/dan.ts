@@ -11,7 +11,7 @@
     <message>
         <source>Skip files whose names begin with %1</source>
         <extracomment>Used by: setting_filter_point_prefix</extracomment>
-        <translation>Spring filer over, hvis navn begynder med %1</translation>
+        <translation>Spring filer over, når navnet begynder med %1</translation>
     </message>
     <message>
         <source>Please check your user name and password.</source>

@@ -231,7 +231,7 @@
     <message>
         <source>Orvanta Backup is initializing...</source>
         <extracomment>Used by: desc_orvt_env_preparing</extracomment>
-        <translation>Inizializzazione di Orvanta Backup in corso...</translation>
+        <translation>Inizializzazione di Orvanta Backup...</translation>
     </message>
     <message>
         <source>No folder has been selected.</source>

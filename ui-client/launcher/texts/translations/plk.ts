@@ -486,7 +486,7 @@
     <message>
         <source>System default</source>
         <extracomment>Used by: setting_option_language_default</extracomment>
-        <translation>Domyślny systemowy</translation>
+        <translation>Zgodnie z systemem</translation>
     </message>
     <message>
         <source>Trust and continue</source>

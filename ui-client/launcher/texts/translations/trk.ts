@@ -6,7 +6,7 @@
     <message>
         <source>Last upload:</source>
         <extracomment>Used by: main_desc_last_upload</extracomment>
-        <translation>Son yükleme:</translation>
+        <translation>Son karşıya yükleme:</translation>
     </message>
     <message>
         <source>Skip files whose names begin with %1</source>
