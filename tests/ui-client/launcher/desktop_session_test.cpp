@@ -31,14 +31,8 @@ static auto *const qt_env = testing::AddGlobalTestEnvironment(new QtAppEnvironme
 namespace
 {
 
-const uint kNobody = 65534; // the user "nobody"
 // Italian has the longest first label of all catalogues.
 const char kLongLabelLocale[] = "it_IT.UTF-8";
-
-bool canRunAsOrdinaryUser()
-{
-    return geteuid() == 0 && !findProgram(QStringLiteral("setpriv")).isEmpty();
-}
 
 // A client whose start-stop script notes, in HOME, that it was started and
 // which QT_QPA_PLATFORM the launcher passed on to it.
@@ -118,30 +112,6 @@ protected:
         return opt;
     }
 
-    // Runs the launcher as the ordinary user "nobody" (setpriv drops root);
-    // that user may then write the HOME and the temporary folder, and read the
-    // installation root.
-    void runAsNobody(RunOptions &opt)
-    {
-        const std::string id = std::to_string(kNobody);
-        const std::string own = "chown -R " + id + ":" + id + " '" + str(sb.home()) + "' '" +
-                                str(sb.tmp()) + "' '" + spyLibrary.toStdString() + "'";
-        ASSERT_EQ(system(own.c_str()), 0);
-        QFile::setPermissions(sb.base(), QFile::permissions(sb.base()) | QFileDevice::ReadOther |
-                                             QFileDevice::ExeOther);
-        opt.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), sb.tmp());
-        // The spy goes into the launcher only, not into setpriv and env.
-        const QString spy = opt.environment.value(QStringLiteral("LD_PRELOAD"));
-        opt.environment.remove(QStringLiteral("LD_PRELOAD"));
-        opt.program = findProgram(QStringLiteral("setpriv"));
-        opt.arguments = QStringList{QStringLiteral("--reuid=") + QString::number(kNobody),
-                                    QStringLiteral("--regid=") + QString::number(kNobody),
-                                    QStringLiteral("--clear-groups"),
-                                    QStringLiteral("/usr/bin/env"),
-                                    QStringLiteral("LD_PRELOAD=") + spy,
-                                    sb.launcher()};
-    }
-
     QStringList spyLines() const
     {
         return QString::fromUtf8(QByteArray::fromStdString(read_file(str(spyFile))))
@@ -174,7 +144,6 @@ struct SessionCase {
     const char *platformVariable; // QT_QPA_PLATFORM, or null: unset
     const char *display;          // DISPLAY: null (unset), "xvfb" (a live X server) or a value
     const char *removedPlugIn;    // below the root, or null
-    bool asNobody;
     const char *platformOpened;
 };
 
@@ -198,8 +167,6 @@ TEST_P(SessionKinds, UpgradesAndStartsTheClientWhateverPlatformOpens)
             GTEST_SKIP() << x->error().toStdString();
         ASSERT_TRUE(x->ok()) << x->error().toStdString();
     }
-    if (c.asNobody && !canRunAsOrdinaryUser())
-        GTEST_SKIP() << "needs root and setpriv to run the launcher as an ordinary user";
     if (c.removedPlugIn) {
         ASSERT_TRUE(QFile::remove(sb.root() + QLatin1Char('/') + QLatin1String(c.removedPlugIn)));
     }
@@ -212,14 +179,11 @@ TEST_P(SessionKinds, UpgradesAndStartsTheClientWhateverPlatformOpens)
         x->addTo(opt.environment);
     else if (c.display)
         opt.environment.insert(QStringLiteral("DISPLAY"), c.display);
-    if (c.asNobody) {
-        ASSERT_NO_FATAL_FAILURE(runAsNobody(opt));
-    }
 
     const RunResult r = run(sb, opt);
     expectJobDone(r, c.platformVariable);
-    if (c.asNobody) {
-        EXPECT_EQ(QFileInfo(sb.appPath() + QStringLiteral("/INFO")).ownerId(), kNobody)
+    if (testUser().active) {
+        EXPECT_EQ(QFileInfo(sb.appPath() + QStringLiteral("/INFO")).ownerId(), testUser().uid)
             << "the copy was made by the ordinary user";
     }
     const QStringList spy = spyLines();
@@ -232,14 +196,12 @@ TEST_P(SessionKinds, UpgradesAndStartsTheClientWhateverPlatformOpens)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SessionKinds,
     testing::Values(
-        SessionCase{"NoDisplayAtAll", nullptr, nullptr, nullptr, false, "offscreen"},
-        SessionCase{"WaylandWithoutCompositor", "wayland", nullptr, nullptr, false, "offscreen"},
-        SessionCase{"X11DisplayGone", nullptr, ":4093", nullptr, false, "offscreen"},
-        SessionCase{"NobodyWithoutDisplay", nullptr, nullptr, nullptr, true, "offscreen"},
-        SessionCase{"X11", nullptr, "xvfb", nullptr, false, "xcb"},
-        SessionCase{"NobodyOnX11", nullptr, "xvfb", nullptr, true, "xcb"},
-        SessionCase{"WaylandAskedOnX11Only", "wayland", "xvfb", nullptr, false, "xcb"},
-        SessionCase{"X11PlugInMissing", nullptr, "xvfb", "lib/plugins/platforms/libqxcb.so", false,
+        SessionCase{"NoDisplayAtAll", nullptr, nullptr, nullptr, "offscreen"},
+        SessionCase{"WaylandWithoutCompositor", "wayland", nullptr, nullptr, "offscreen"},
+        SessionCase{"X11DisplayGone", nullptr, ":4093", nullptr, "offscreen"},
+        SessionCase{"X11", nullptr, "xvfb", nullptr, "xcb"},
+        SessionCase{"WaylandAskedOnX11Only", "wayland", "xvfb", nullptr, "xcb"},
+        SessionCase{"X11PlugInMissing", nullptr, "xvfb", "lib/plugins/platforms/libqxcb.so",
                     "offscreen"}),
     [](const testing::TestParamInfo<SessionCase> &i) { return std::string(i.param.name); });
 
