@@ -155,16 +155,15 @@ int WriteJournal(const ustring &app_dir, const char *state, int backup)
     return 0;
 }
 
-// 0 when the journal is gone for good (removed and the removal on disk).
-int RemoveJournal(const ustring &app_dir)
+void RemoveJournal(const ustring &app_dir)
 {
     const ustring path = JournalPath(app_dir);
     if (unlink(path.c_str()) != 0 && errno != ENOENT) {
         LOG_MSG(L_ERR, kComp, "[ERROR] orvanta-service(%d): cannot remove '%s': %s (%d)\n",
                 path.c_str(), std::strerror(errno), errno);
-        return -1;
+        return;
     }
-    return SyncFolder(FSParentPath(path));
+    SyncFolder(FSParentPath(path));
 }
 
 enum class JournalState { Absent, Valid, Invalid };
