@@ -644,6 +644,16 @@ int Extractor::Extract()
                 link_path.assign(root).append(1, '/').append(link);
                 archive_entry_set_hardlink(entry, link_path.c_str());
             }
+            // A longer path cannot be named to the system: neither checked for
+            // links on the way nor removed with the rest of a failed copy, while
+            // libarchive would still write it by changing into its folders.
+            if (path.size() >= PATH_MAX || (is_link && link_path.size() >= PATH_MAX)) {
+                LOG_MSG(L_ERR, kComp,
+                        "[ERROR] extractor(%d): '%s' makes a path below '%s' longer than %d "
+                        "bytes\n",
+                        name, target.c_str(), PATH_MAX - 1);
+                break;
+            }
             const bool is_dir = archive_entry_filetype(entry) == AE_IFDIR;
             LinkGuard::Verdict verdict = guard.StaysInside(path, is_dir);
             if (verdict == LinkGuard::kInside && is_link)

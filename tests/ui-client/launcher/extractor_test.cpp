@@ -276,23 +276,37 @@ TEST_F(ExtractorTest, FileReplacedByAFifoDoesNotHoldUpTheExtraction)
 // Past PATH_MAX lstat fails with ENAMETOOLONG for every prefix, while
 // libarchive still writes there by changing into the folders step by step: a
 // hard link made that deep to a link leading outside, and a file through it,
-// would land outside. A path that cannot be examined is refused, not taken for
-// one that does not exist.
-TEST_F(ExtractorTest, PathThatCannotBeExaminedIsRefused)
+// would land outside. Such paths are refused, and so is any path lstat cannot
+// examine (here a name longer than NAME_MAX): only a path that does not exist
+// may be taken for one that holds no link.
+TEST_F(ExtractorTest, PathsThatCannotBeExaminedAreRefused)
 {
     TempDir outside("extractor_outside");
     std::string deep;
     while (target().size() + deep.size() < PATH_MAX + 200)
         deep += std::string(200, 'd') + "/";
-    const Entries e = {ArchiveEntry::symlink("out", outside.path()),
-                       ArchiveEntry::hardlink(deep + "hl", "out"),
-                       ArchiveEntry::file(deep + "hl/x", "bad")};
-    EXPECT_EQ(extract(e), -1) << log_text();
-    EXPECT_TRUE(logged("lstat('" + target() + "/" + deep.substr(0, 201))) << log_text();
-    EXPECT_NE(log_text().find("') failed: File name too long (36); '" + deep + "hl/x' refused\n"),
-              std::string::npos)
-        << log_text();
-    EXPECT_FALSE(path_exists(outside.path("x"))) << "written outside the target";
+    const std::string long_name(300, 'n');
+    const struct {
+        const char *name;
+        Entries entries;
+        std::string message; // the text after the line number
+    } cases[] = {
+        {"deep_hard_link_to_a_link_leading_outside",
+         {ArchiveEntry::symlink("out", outside.path()), ArchiveEntry::hardlink(deep + "hl", "out"),
+          ArchiveEntry::file(deep + "hl/x", "bad")},
+         "'" + deep + "hl' makes a path below '" + target() + "' longer than 4095 bytes\n"},
+        {"name_longer_than_name_max",
+         {ArchiveEntry::file(long_name + "/x", "x")},
+         "lstat('" + target() + "/" + long_name + "') failed: File name too long (36); '" +
+             long_name + "/x' refused\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        new_case();
+        EXPECT_EQ(extract(c.entries), -1) << case_log();
+        EXPECT_TRUE(logged(c.message)) << case_log();
+        EXPECT_FALSE(path_exists(outside.path("x"))) << "written outside the target";
+    }
 }
 
 TEST_F(ExtractorTest, SymlinksStayLinksAndInternalFolderLinksWork)
