@@ -1,8 +1,11 @@
 // Preloaded into the installed launcher by the tests: notes every title and
-// label text the program gives its windows, one line each in the file named
-// by ORVANTA_DIALOG_SPY ("title: ..." / "label: ..."), then lets Qt do its work.
-// The launcher's calls reach these through the dynamic linker, since Qt is a
-// shared library; nothing of the launcher is changed.
+// label text the program gives its windows, and every time its progress dialog
+// is shown or hidden, one line each in the file named by ORVANTA_DIALOG_SPY
+// ("title: ...", "label: ...", "dialog: shown" / "dialog: hidden"), then lets
+// Qt do its work. The launcher's calls reach these through the dynamic linker,
+// since Qt is a shared library; showing and hiding end in the virtual
+// setVisible(), whose entry in the dialog's virtual table the dynamic linker
+// fills in too. Nothing of the launcher is changed.
 #include <QProgressDialog>
 #include <QString>
 #include <QWidget>
@@ -48,4 +51,13 @@ void QProgressDialog::setLabelText(const QString &text)
     static const auto real = next_definition<void (*)(QProgressDialog *, const QString &)>(
         "_ZN15QProgressDialog12setLabelTextERK7QString");
     real(this, text);
+}
+
+void QDialog::setVisible(bool visible)
+{
+    if (qobject_cast<QProgressDialog *>(this) != nullptr)
+        note("dialog", visible ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    static const auto real =
+        next_definition<void (*)(QDialog *, bool)>("_ZN7QDialog10setVisibleEb");
+    real(this, visible);
 }
