@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs the Debian packages the launcher needs to build, test and run its demo.
+# Installs the Debian packages the launcher needs to build, test and run its demo,
+# and the further packages named as arguments (scripts/fuzz.sh names clang's).
 # Only missing packages are installed, so a second run takes a moment.
 set -eu
 
@@ -27,6 +28,7 @@ util-linux
 procps
 time
 python3
+$*
 "
 
 missing=""
