@@ -3,7 +3,7 @@
 // nothing at all after a failure. Reading the same file again gives the same.
 
 #include "config.h"
-#include "fuzz_check.h"
+#include "fuzz_support.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -35,8 +35,7 @@ void remove_file()
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    const char *tmp = std::getenv("TMPDIR");
-    std::string tmpl = std::string(tmp != nullptr && *tmp ? tmp : "/tmp") + "/config-fuzz.XXXXXX";
+    std::string tmpl = fuzz_temp_template("config-fuzz");
     const int fd = mkstemp(&tmpl[0]);
     FUZZ_CHECK(fd >= 0);
     close(fd);
@@ -47,11 +46,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    FILE *f = std::fopen(g_path.c_str(), "wb");
-    FUZZ_CHECK(f != nullptr);
-    FUZZ_CHECK(std::fwrite(data, 1, size, f) == size);
-    FUZZ_CHECK(std::fclose(f) == 0);
-
+    write_input(g_path, data, size);
     Config config;
     const int r = config.read(g_path.c_str());
     FUZZ_CHECK(r == 0 || r == -1);

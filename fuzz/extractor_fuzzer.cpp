@@ -6,7 +6,7 @@
 
 #include "extractor.h"
 #include "file/file-op.h"
-#include "fuzz_check.h"
+#include "fuzz_support.h"
 #include "log.h"
 
 #include <cstdint>
@@ -50,8 +50,7 @@ void remove_base()
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    const char *tmp = std::getenv("TMPDIR");
-    std::string tmpl = std::string(tmp != nullptr && *tmp ? tmp : "/tmp") + "/extractor-fuzz.XXXXXX";
+    std::string tmpl = fuzz_temp_template("extractor-fuzz");
     FUZZ_CHECK(mkdtemp(&tmpl[0]) != nullptr);
     g_base = tmpl;
     g_sandbox = g_base + "/sandbox";
@@ -66,10 +65,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    FILE *f = std::fopen(g_package.c_str(), "wb");
-    FUZZ_CHECK(f != nullptr);
-    FUZZ_CHECK(std::fwrite(data, 1, size, f) == size);
-    FUZZ_CHECK(std::fclose(f) == 0);
+    write_input(g_package, data, size);
     const std::string target = g_sandbox + "/" + kTargetName;
     FUZZ_CHECK(mkdir(target.c_str(), 0755) == 0);
 

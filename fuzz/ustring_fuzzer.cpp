@@ -4,7 +4,7 @@
 // UTF-8 one (or empty when that is not well-formed); normalization by the
 // laws of canonical equivalence. Positions and lengths count UTF-8 bytes.
 
-#include "fuzz_check.h"
+#include "fuzz_support.h"
 #include "ustring/ustring.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -70,30 +70,23 @@ size_t expected(Family f, const std::string &s, const std::string &p, size_t pos
     return npos;
 }
 
-size_t search(Family f, const ustring &s, const std::string &p, size_t pos, int form)
+// A search of family f with the pattern given as Pattern (const char*, char,
+// ustring or std::string).
+template <typename Pattern> size_t search(Family f, const ustring &s, const Pattern &p, size_t pos)
 {
-    const ustring u(p.c_str());
     switch (f) {
     case kFind:
-        return form == 0 ? s.find(p.c_str(), pos) : form == 1 ? s.find(u, pos) : s.find(p, pos);
+        return s.find(p, pos);
     case kRfind:
-        return form == 0 ? s.rfind(p.c_str(), pos) : form == 1 ? s.rfind(u, pos) : s.rfind(p, pos);
+        return s.rfind(p, pos);
     case kFirstOf:
-        return form == 0   ? s.find_first_of(p.c_str(), pos)
-               : form == 1 ? s.find_first_of(u, pos)
-                           : s.find_first_of(p, pos);
+        return s.find_first_of(p, pos);
     case kFirstNotOf:
-        return form == 0   ? s.find_first_not_of(p.c_str(), pos)
-               : form == 1 ? s.find_first_not_of(u, pos)
-                           : s.find_first_not_of(p, pos);
+        return s.find_first_not_of(p, pos);
     case kLastOf:
-        return form == 0   ? s.find_last_of(p.c_str(), pos)
-               : form == 1 ? s.find_last_of(u, pos)
-                           : s.find_last_of(p, pos);
+        return s.find_last_of(p, pos);
     case kLastNotOf:
-        return form == 0   ? s.find_last_not_of(p.c_str(), pos)
-               : form == 1 ? s.find_last_not_of(u, pos)
-                           : s.find_last_not_of(p, pos);
+        return s.find_last_not_of(p, pos);
     }
     return npos;
 }
@@ -190,18 +183,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     for (Family f : {kFind, kRfind, kFirstOf, kFirstNotOf, kLastOf, kLastNotOf}) {
         const size_t want = expected(f, a, b, pos);
-        for (int form = 0; form < 3; ++form)
-            FUZZ_CHECK(search(f, s, b, pos, form) == want);
-        if (!b.empty()) {
-            const std::string one(1, b[0]);
-            const size_t r = f == kFind          ? s.find(b[0], pos)
-                             : f == kRfind       ? s.rfind(b[0], pos)
-                             : f == kFirstOf     ? s.find_first_of(b[0], pos)
-                             : f == kFirstNotOf  ? s.find_first_not_of(b[0], pos)
-                             : f == kLastOf      ? s.find_last_of(b[0], pos)
-                                                 : s.find_last_not_of(b[0], pos);
-            FUZZ_CHECK(r == expected(f, a, one, pos));
-        }
+        FUZZ_CHECK(search(f, s, b.c_str(), pos) == want);
+        FUZZ_CHECK(search(f, s, p, pos) == want);
+        FUZZ_CHECK(search(f, s, b, pos) == want);
+        if (!b.empty())
+            FUZZ_CHECK(search(f, s, b[0], pos) == expected(f, a, std::string(1, b[0]), pos));
     }
 
     if (pos != npos && pos <= a.size()) {

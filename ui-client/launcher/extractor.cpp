@@ -97,9 +97,9 @@ bool is_within(const char *path, const std::string &root)
 // symbolic link: a folder on the way from the target down to the entry (and
 // the entry itself, for folders) that exists as a link resolving outside.
 // Folders that do not exist yet are created as real folders by libarchive. A
-// path that cannot be examined (lstat fails other than by its absence, as past
-// PATH_MAX, where libarchive still writes by changing into the folders) is
-// refused like one that leads outside.
+// path that cannot be examined (lstat fails other than by its absence: a name
+// past NAME_MAX, a folder that cannot be searched) is refused like one that
+// leads outside, since nothing tells what stands there.
 //
 // Folders found to be real folders (reached without a link) are remembered,
 // so that each costs one lstat rather than one per entry below it. Paths are

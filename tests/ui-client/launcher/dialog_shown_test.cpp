@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace orvanta_test;
 
 static auto *const qt_env = testing::AddGlobalTestEnvironment(new QtAppEnvironment);
@@ -21,14 +23,22 @@ const QString kShown = "dialog: shown";
 const QString kHidden = "dialog: hidden";
 const QString kReady = "label: Orvanta Backup is ready.";
 
+// Runs the launcher, spied on, with a package of build 124 and a copy of the
+// given build.
+SpiedRun run_with_copy_of(const Sandbox &sb, const std::string &copy_build)
+{
+    EXPECT_EQ(install_package(sb, "124", client_tree("124")), "");
+    install_copy(sb, copy_build);
+    const SpiedRun r = run_spied(sb, RunOptions());
+    EXPECT_EQ(r.result.exitCode, 0) << r.result.describe();
+    return r;
+}
+
 TEST(DialogShown, DuringAnUpgradeAndHiddenAtTheEnd)
 {
     Sandbox sb;
     ASSERT_SANDBOX(sb);
-    ASSERT_EQ(install_package(sb, "124", client_tree("124")), "");
-    install_copy(sb, "123");
-    const SpiedRun r = run_spied(sb, RunOptions());
-    ASSERT_EQ(r.result.exitCode, 0) << r.result.describe();
+    const SpiedRun r = run_with_copy_of(sb, "123");
 
     // Shown before the upgrade's last label, hidden after it, and not shown again.
     const int shown = r.noted.indexOf(kShown);
@@ -45,13 +55,10 @@ TEST(DialogShown, NeverWithoutAnUpgrade)
 {
     Sandbox sb;
     ASSERT_SANDBOX(sb);
-    ASSERT_EQ(install_package(sb, "124", client_tree("124")), "");
-    install_copy(sb, "124");
-    const SpiedRun r = run_spied(sb, RunOptions());
-    ASSERT_EQ(r.result.exitCode, 0) << r.result.describe();
+    const SpiedRun r = run_with_copy_of(sb, "124");
     EXPECT_FALSE(r.noted.contains(kShown)) << r.describe();
-    EXPECT_TRUE(r.noted.contains("title: Orvanta Backup")) << "the spy saw the dialog made: "
-                                                            << r.describe();
+    EXPECT_TRUE(r.noted.contains("title: Orvanta Backup"))
+        << "the spy saw the dialog made: " << r.describe();
 }
 
 } // namespace
