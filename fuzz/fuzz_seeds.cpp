@@ -100,8 +100,16 @@ int main(int argc, char **argv)
         "v=caf\xc3\xa9\n",
     };
     const std::vector<std::string> texts = {
-        "/a/b", "abcdef\x01/", " \t x \x03 ", "caf\xc3\xa9", "cafe\xcc\x81", "\xc3\x28",
-        "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", "\xed\xa0\x80", "ABC\x02" "abc", "",
+        "/a/b",
+        "abcdef\x01/",
+        " \t x \x03 ",
+        "caf\xc3\xa9",
+        "cafe\xcc\x81",
+        "\xc3\x28",
+        "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e",
+        "\xed\xa0\x80",
+        "ABC\002abc",
+        "",
     };
     const bool ok = write_archives(root + "/extractor") && write_lines(root + "/config", config) &&
                     write_lines(root + "/ustring", texts);

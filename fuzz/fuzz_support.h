@@ -8,10 +8,10 @@
 
 /// Stops the fuzzer with the failed condition: libFuzzer keeps the input that
 /// made it fail.
-#define FUZZ_CHECK(cond)                                                                          \
+#define FUZZ_CHECK(cond)                                                                           \
     do {                                                                                           \
         if (!(cond)) {                                                                             \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond);         \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond);          \
             std::abort();                                                                          \
         }                                                                                          \
     } while (0)

@@ -166,8 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Texts end at their first NUL, as a ustring made from them does.
     const std::string a = in.ConsumeRandomLengthString(512).c_str();
     const std::string b = in.ConsumeRandomLengthString(32).c_str();
-    const size_t pos =
-        in.ConsumeBool() ? npos : in.ConsumeIntegralInRange<size_t>(0, a.size() + 1);
+    const size_t pos = in.ConsumeBool() ? npos : in.ConsumeIntegralInRange<size_t>(0, a.size() + 1);
     const char c1 = in.ConsumeIntegral<char>(), c2 = in.ConsumeIntegral<char>();
     std::u16string units;
     while (units.size() < 8 && in.remaining_bytes() >= 2) {
@@ -215,17 +214,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ustring trimmed(s);
     trimmed.trim(p);
     const size_t first = a.find_first_not_of(b);
-    const std::string want =
-        b.empty() ? a : first == std::string::npos ? "" : a.substr(first, a.find_last_not_of(b) - first + 1);
+    const std::string want = b.empty() ? a
+                             : first == std::string::npos
+                                 ? ""
+                                 : a.substr(first, a.find_last_not_of(b) - first + 1);
     FUZZ_CHECK(same_bytes(trimmed, want));
 
+    // A NUL put in would end the text early; the length stays the same then.
     ustring replaced(s);
     replaced.replace(c1, c2);
     std::string want_replaced = a;
-    if (c2 != '\0')
-        std::replace(want_replaced.begin(), want_replaced.end(), c1, c2);
-    if (c2 != '\0')
-        FUZZ_CHECK(same_bytes(replaced, want_replaced));
+    std::replace(want_replaced.begin(), want_replaced.end(), c1, c2);
+    FUZZ_CHECK(replaced.length() == a.size() &&
+               std::memcmp(replaced.c_str(), want_replaced.data(), a.size()) == 0);
 
     check_unicode(s, units);
     return 0;

@@ -30,8 +30,8 @@ inline SpiedRun run_spied(const Sandbox &sb, RunOptions opt)
     opt.environment.insert("LD_PRELOAD", DIALOG_SPY);
     opt.environment.insert("ORVANTA_DIALOG_SPY", spy);
     // The sanitizer runtime need not come first for this observation.
-    opt.environment.insert("ASAN_OPTIONS", opt.environment.value("ASAN_OPTIONS") +
-                                               ":verify_asan_link_order=0");
+    opt.environment.insert("ASAN_OPTIONS",
+                           opt.environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     SpiedRun r;
     r.result = run(sb, opt);
     r.noted = QString::fromUtf8(QByteArray::fromStdString(read_file(spy.toStdString())))
