@@ -8,7 +8,14 @@ if(ORVANTA_WERROR)
     target_compile_options(orvanta_build_flags INTERFACE -Werror)
 endif()
 
-if(ORVANTA_SANITIZE STREQUAL "address")
+if(ORVANTA_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT ORVANTA_SANITIZE STREQUAL "")
+        message(FATAL_ERROR "ORVANTA_FUZZ needs clang and brings its own sanitizers")
+    endif()
+    # Coverage for libFuzzer in every object; the fuzz targets link its main.
+    set(_orvanta_san -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+        -fno-omit-frame-pointer)
+elseif(ORVANTA_SANITIZE STREQUAL "address")
     set(_orvanta_san -fsanitize=address,undefined -fno-sanitize-recover=undefined
         -fno-omit-frame-pointer)
 elseif(ORVANTA_SANITIZE STREQUAL "thread")

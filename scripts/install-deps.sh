@@ -1,9 +1,10 @@
 #!/bin/sh
 # Installs the Debian packages the launcher needs to build and test, and those
 # of the optional groups named:
-#   scripts/install-deps.sh [demo] [package]
+#   scripts/install-deps.sh [demo] [package] [fuzz]
 #     demo      a window manager and screenshots for the demo without a display
 #     package   the tools that build and check the Debian package
+#     fuzz      clang with libFuzzer and its sanitizer runtimes
 # Only missing packages are installed, so a second run takes a moment.
 set -eu
 
@@ -46,12 +47,17 @@ file
 lintian
 desktop-file-utils
 "
+FUZZ_PACKAGES="
+clang-14
+libclang-rt-14-dev
+"
 
 for group in "$@"; do
     case "$group" in
         demo) PACKAGES="$PACKAGES $DEMO_PACKAGES" ;;
         package) PACKAGES="$PACKAGES $PACKAGE_PACKAGES" ;;
-        *) echo "usage: $0 [demo] [package]" >&2; exit 2 ;;
+        fuzz) PACKAGES="$PACKAGES $FUZZ_PACKAGES" ;;
+        *) echo "usage: $0 [demo] [package] [fuzz]" >&2; exit 2 ;;
     esac
 done
 

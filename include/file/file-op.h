@@ -71,6 +71,7 @@ struct DIR_ENTRY {
 
 /// Describes path by lstat. A missing path is described as absent and returns
 /// 0; -1 for any other lstat failure (info unchanged) or an unknown file type.
+/// A symbolic link is described as itself whatever slashes follow its name.
 int GetFileInfo(const ustring &path, FILE_INFO &info);
 
 /// Whether path exists (a dangling symbolic link does). do_case_check: no effect.
@@ -81,8 +82,10 @@ bool IsFileExist(const ustring &path, bool do_case_check);
 int FSStat(const ustring &path, FILE_INFO &info, bool do_case_check);
 
 /// Copies the bytes of src to dst (created 0666 less the umask, or truncated)
-/// and syncs dst. No permissions, owner or times are carried over. With
-/// isDelOrigin src is removed, but only after dst is synced and closed.
+/// and syncs dst. No permissions, owner or times are carried over. A symbolic
+/// link, FIFO or socket at dst is replaced, never written through or waited
+/// on; dst is opened non-blocking. With isDelOrigin src is removed, but only
+/// after dst is synced and closed.
 /// 0; -2 no space (ENOSPC, EDQUOT); -1 any other failure, also when src and
 /// dst are the same file (it is left intact) or src is a directory.
 /// A partly written dst stays after a failure; src always stays then. A FIFO
@@ -105,18 +108,22 @@ int FSMKDir(const ustring &path, bool isCreateParent);
 int FSMKDirP(const ustring &path, char **endptr, bool blForceCreate, mode_t mode);
 
 /// Moves from to to: rename(), or across file systems a copy and removal
-/// (a directory is merged into an existing one; a symbolic link or FIFO is
-/// recreated). 0; -1 an empty path; -2 from missing or not typable; -3 the
-/// move failed (a device or socket cannot be moved across file systems);
-/// -100 name too long. do_case_check: no effect.
+/// (a directory is merged into an existing one, replacing what is not a
+/// directory there as rename() would; a symbolic link or FIFO is recreated).
+/// 0; -1 an empty path; -2 from missing or not typable; -3 the move failed (a
+/// device or socket cannot be moved across file systems; a from ending in "/"
+/// that is no directory is refused, as rename() refuses it); -100 name too
+/// long. do_case_check: no effect.
 int FSRename(const ustring &from, const ustring &to, bool do_case_check);
 
-/// Removes path; a directory with everything below it, depth first. A symbolic
-/// link is removed as a link. Read-only folders of the caller's own are made
+/// Removes path; a directory with everything below it, depth first, staying on
+/// its own mount: a folder mounted below it (another file system, or a bind
+/// mount) is left as it is. A symbolic link is removed as a link, whatever
+/// slashes follow its name. Read-only folders of the caller's own are made
 /// writable on the way, as they could not be emptied otherwise. 0 removed or
 /// already absent; -1 empty path or not typable; -3 a removal failed (also
-/// when a directory cannot be listed, so 0 always means the path is gone).
-/// allowundo: no effect.
+/// when a directory cannot be listed or a mount was met, so 0 always means
+/// the path is gone). allowundo: no effect.
 int FSRemove(const ustring &path, bool allowundo);
 
 /// 0, or -1 with dh unchanged.

@@ -81,6 +81,93 @@ bool IsNoSpace(int err)
     return err == ENOSPC || err == EDQUOT;
 }
 
+bool HasTrailingSlash(const ustring &path)
+{
+    return path.length() > 1 && path[path.length() - 1] == '/';
+}
+
+// The path without the slashes that end it; "/" stays "/".
+ustring WithoutTrailingSlashes(const ustring &path)
+{
+    size_t end = path.length();
+    while (end > 1 && path[end - 1] == '/')
+        --end;
+    return path.substr(0, end);
+}
+
+// lstat() of the path itself: lstat("link/") would resolve the link, but a
+// link is described as a link whatever slashes follow its name. Anything else
+// is described as lstat() sees the name as given ("file/" is no file).
+int LstatItself(const ustring &path, struct stat *st)
+{
+    if (HasTrailingSlash(path) && lstat(WithoutTrailingSlashes(path).c_str(), st) == 0 &&
+        S_ISLNK(st->st_mode))
+        return 0;
+    return lstat(path.c_str(), st);
+}
+
+// Which mount a folder lies on. The device alone does not tell a folder bound
+// from elsewhere on the same file system; the mount id does, where the kernel
+// gives it (0 where not).
+struct MountId {
+    uint64_t dev = 0;
+    uint64_t mnt_id = 0;
+
+    bool operator!=(const MountId &o) const { return dev != o.dev || mnt_id != o.mnt_id; }
+};
+
+MountId MountOf(const ustring &path, const FILE_INFO &info)
+{
+    MountId id;
+    id.dev = info.dev_id;
+    struct statx stx;
+    if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &stx) == 0 &&
+        (stx.stx_mask & STATX_MNT_ID) != 0)
+        id.mnt_id = stx.stx_mnt_id;
+    return id;
+}
+
+// Removes path, typed in info, with everything below it, staying on root's
+// mount (the path's own when root is null). 0 or -3.
+int RemoveExisting(const ustring &path, const FILE_INFO &info, const MountId *root)
+{
+    if (info.type != FT_DIR)
+        return remove(path.c_str()) == 0 ? 0 : -3;
+    const MountId here = MountOf(path, info);
+    if (root != nullptr && here != *root) {
+        // As rm --one-file-system: what is mounted here is not ours to empty.
+        LOG_MSG(L_ERR, kComp,
+                "[ERROR] file-op(%d): FSRemove: '%s' is on another file system; left in place\n",
+                path.c_str());
+        return -3;
+    }
+    // A folder of our own that is read-only (0555 is common in packages)
+    // cannot be emptied until it is writable again; root needs no help.
+    if ((info.mode & S_IRWXU) != S_IRWXU && info.uid == geteuid())
+        chmod(path.c_str(), (info.mode & 07777) | S_IRWXU);
+    DIR_HANDLE dh;
+    // A directory that cannot be listed stays: that is no removal.
+    if (FSOpenDir(path, 0, dh) != 0)
+        return -3;
+    DIR_ENTRY entry;
+    int result = 0;
+    // A read error ends the listing; removing the non-empty folder then fails.
+    while (result == 0 && FSReadDir(dh, entry) == 1) {
+        if (IsDotOrDotDot(entry.name))
+            continue;
+        const ustring child = path + "/" + entry.name;
+        FILE_INFO child_info;
+        if (GetFileInfo(child, child_info) != 0)
+            result = -3;
+        else if (child_info.isExist)
+            result = RemoveExisting(child, child_info, root != nullptr ? root : &here);
+    }
+    FSCloseDir(dh);
+    if (result != 0)
+        return result;
+    return remove(path.c_str()) == 0 ? 0 : -3;
+}
+
 // Makes room for a move onto to the way rename() would: an existing entry that
 // is not a directory is replaced.
 int RemoveNonDirectory(const ustring &to)
@@ -150,6 +237,29 @@ void LogFstatFailure(const ustring &path, int err)
 {
     LOG_MSG(L_ERR, kComp, "[ERROR] file-op(%d): CopyFile: fstat(%s): %s (%d)\n", path.c_str(),
             strerror(err), err);
+}
+
+// Opens the copy's destination. What stands there and is neither a file, a
+// folder nor a device is replaced, as rename() would replace it: a link is
+// never written through, a pipe or socket never opened. Non-blocking, so that
+// no device can hold the copy up either. Opened without O_TRUNC: dst may be
+// the source under another name or a hard link, and must not be emptied
+// before that is ruled out. -1 with the failure logged.
+int OpenCopyDestination(const ustring &dst)
+{
+    struct stat st;
+    if (lstat(dst.c_str(), &st) == 0 &&
+        (S_ISLNK(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) &&
+        unlink(dst.c_str()) != 0) {
+        int err = errno;
+        LOG_MSG(L_ERR, kComp, "[ERROR] file-op(%d): CopyFile: unlink(%s): %s (%d)\n", dst.c_str(),
+                strerror(err), err);
+        return -1;
+    }
+    int out = open(dst.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (out < 0)
+        LogOpenFailure(dst, errno);
+    return out;
 }
 
 // Syncs and closes the copy's destination, keeping the first failure in result.
@@ -242,7 +352,7 @@ bool operator!=(const FILE_INFO &a, const FILE_INFO &b)
 int GetFileInfo(const ustring &path, FILE_INFO &info)
 {
     struct stat st;
-    if (lstat(path.c_str(), &st) != 0) {
+    if (LstatItself(path, &st) != 0) {
         if (errno != ENOENT)
             return -1;
         info.isExist = false;
@@ -318,11 +428,8 @@ int FSCopy(const ustring &src, const ustring &dst, bool isDelOrigin)
         return -1;
     }
 
-    // Opened without O_TRUNC: dst may be src under another name or a hard link,
-    // and must not be emptied before that is ruled out.
-    int out = open(dst.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    int out = OpenCopyDestination(dst);
     if (out < 0) {
-        LogOpenFailure(dst, errno);
         close(in);
         return -1;
     }
@@ -462,6 +569,11 @@ int FSRename(const ustring &from, const ustring &to, bool do_case_check)
         return -100;
     if (err != EXDEV)
         return -3;
+    // A name ending in "/" names a folder: rename() refuses anything else
+    // (ENOTDIR), and so does the move across file systems, which would
+    // otherwise take "link/" for the folder behind the link.
+    if (info.type != FT_DIR && HasTrailingSlash(from))
+        return -3;
 
     switch (info.type) {
     case FT_FILE:
@@ -492,28 +604,8 @@ int FSRemove(const ustring &path, bool /*allowundo*/)
         return -1;
     if (!info.isExist)
         return 0;
-    if (info.type == FT_DIR) {
-        // A folder of our own that is read-only (0555 is common in packages)
-        // cannot be emptied until it is writable again; root needs no help.
-        if ((info.mode & S_IRWXU) != S_IRWXU && info.uid == geteuid())
-            chmod(path.c_str(), (info.mode & 07777) | S_IRWXU);
-        DIR_HANDLE dh;
-        // A directory that cannot be listed stays: that is no removal.
-        if (FSOpenDir(path, 0, dh) != 0)
-            return -3;
-        DIR_ENTRY entry;
-        // A read error ends the listing; removing the non-empty folder then fails.
-        while (FSReadDir(dh, entry) == 1) {
-            if (IsDotOrDotDot(entry.name))
-                continue;
-            if (FSRemove(path + "/" + entry.name, false) != 0) {
-                FSCloseDir(dh);
-                return -3;
-            }
-        }
-        FSCloseDir(dh);
-    }
-    return remove(path.c_str()) == 0 ? 0 : -3;
+    // "link/" is removed as the link it names.
+    return RemoveExisting(WithoutTrailingSlashes(path), info, nullptr);
 }
 
 int FSOpenDir(const ustring &path, int flag, DIR_HANDLE &dh)

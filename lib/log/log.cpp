@@ -27,6 +27,10 @@ const int kDefaultThreshold = Logger::L_WARNING;
 const long kRotateSize = 1048576;
 const size_t kNameBufSize = 1024;
 
+// Appending, and closed on exec ("e"): the programs the launcher starts (the
+// client's start script and the client) must not hold its log.
+const char kAppendMode[] = "ae";
+
 // Serialises the lazy creation of the mutex and the counters, which LogMsg may
 // attempt from several threads when nothing was initialised yet.
 pthread_mutex_t g_create_guard = PTHREAD_MUTEX_INITIALIZER;
@@ -104,7 +108,7 @@ int Logger::Initialize(Type type, const ustring &log_path, const ustring &level_
         *log_size = -1;
         break;
     default: {
-        FILE *fp = log_path.empty() ? nullptr : std::fopen(log_path.c_str(), "a");
+        FILE *fp = log_path.empty() ? nullptr : std::fopen(log_path.c_str(), kAppendMode);
         close_own_stream(log_fp);
         if (fp == nullptr) {
             // Without a log file, messages go to standard error with their time
@@ -233,7 +237,7 @@ int Logger::Rotate()
     numbered_name(to, log_path, 0);
     if (std::rename(log_path.c_str(), to) != 0)
         return -1;
-    FILE *fp = std::fopen(log_path.c_str(), "a");
+    FILE *fp = std::fopen(log_path.c_str(), kAppendMode);
     if (fp == nullptr)
         return -1;
     log_fp = fp;
@@ -248,7 +252,7 @@ void Logger::ReloadLogFile()
         return;
     close_own_stream(log_fp);
     log_fp = nullptr;
-    FILE *fp = log_path.empty() ? nullptr : std::fopen(log_path.c_str(), "a");
+    FILE *fp = log_path.empty() ? nullptr : std::fopen(log_path.c_str(), kAppendMode);
     if (fp != nullptr) {
         log_fp = fp;
         *log_size = 0;

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +49,28 @@ inline ChildResult run_child(const std::vector<std::string> &argv, const std::st
     r.out = read_file(out_path);
     r.err = read_file(err_path);
     return r;
+}
+
+/// Exit code of a child that could not take the wanted identity or set-up.
+const int kChildCannot = 125;
+
+/// Runs fn in a forked child and returns its result (0 to 124, or kChildCannot
+/// when the child could not start the work; 124 also for anything out of that
+/// range) as the child's exit status, or -1 when the child was ended by a
+/// signal. The child never returns into the test framework.
+inline int run_in_child(const std::function<int()> &fn)
+{
+    pid_t pid = fork();
+    if (pid < 0)
+        return -1;
+    if (pid == 0) {
+        int r = fn();
+        _exit(r < 0 || r > kChildCannot ? 124 : r);
+    }
+    int st = 0;
+    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
 
 #endif

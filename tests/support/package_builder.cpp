@@ -52,6 +52,14 @@ ArchiveEntry ArchiveEntry::hardlink(const std::string &path, const std::string &
     return e;
 }
 
+ArchiveEntry ArchiveEntry::fifo(const std::string &path)
+{
+    ArchiveEntry e;
+    e.kind = Fifo;
+    e.path = path;
+    return e;
+}
+
 const char *format_name(ArchiveFormat f)
 {
     switch (f) {
@@ -139,6 +147,10 @@ std::string write_archive(const std::string &file, ArchiveFormat format,
             archive_entry_set_perm(ae, 0644);
             archive_entry_set_hardlink(ae, e.target.c_str());
             archive_entry_set_size(ae, 0);
+            break;
+        case ArchiveEntry::Fifo:
+            archive_entry_set_filetype(ae, AE_IFIFO);
+            archive_entry_set_perm(ae, e.mode);
             break;
         }
         r = archive_write_header(a, ae);
@@ -241,6 +253,8 @@ void snapshot_walk(const std::string &root, const std::string &rel,
             out[r] = "link -> " + link_text(full);
         } else if (S_ISREG(st.st_mode)) {
             out[r] = "file " + x + " " + std::to_string(st.st_size) + ": " + read_all(full);
+        } else if (S_ISFIFO(st.st_mode)) {
+            out[r] = "fifo";
         } else {
             out[r] = "special";
         }
@@ -307,6 +321,11 @@ void materialize(const std::string &dir, const std::vector<ArchiveEntry> &entrie
         case ArchiveEntry::Hardlink:
             if (link((dir + "/" + e.target).c_str(), path.c_str()) != 0)
                 throw std::runtime_error("link " + path + ": " + std::strerror(errno));
+            break;
+        case ArchiveEntry::Fifo:
+            unlink(path.c_str());
+            if (mkfifo(path.c_str(), e.mode) != 0)
+                throw std::runtime_error("mkfifo " + path + ": " + std::strerror(errno));
             break;
         }
     }

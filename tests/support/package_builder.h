@@ -10,7 +10,7 @@
 /// given, so an entry may carry "..", a leading "/" or any other name a damaged
 /// or hostile package could hold.
 struct ArchiveEntry {
-    enum Kind { File, Dir, Symlink, Hardlink };
+    enum Kind { File, Dir, Symlink, Hardlink, Fifo };
     Kind kind = File;
     std::string path;
     std::string data;   ///< file content
@@ -21,6 +21,7 @@ struct ArchiveEntry {
     static ArchiveEntry dir(const std::string &path, mode_t mode = 0755);
     static ArchiveEntry symlink(const std::string &path, const std::string &target);
     static ArchiveEntry hardlink(const std::string &path, const std::string &target);
+    static ArchiveEntry fifo(const std::string &path);
 };
 
 enum class ArchiveFormat { Tar, TarGz, TarXz, TarZst, Zip };

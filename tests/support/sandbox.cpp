@@ -204,7 +204,7 @@ bool Sandbox::setLogLevels(const QByteArray &lines)
     return writeFile(root() + QStringLiteral("/log/launcher.debug"), lines);
 }
 
-QString Sandbox::placeProgram(const QString &source, const QString &relative)
+QString Sandbox::placeProgram(const QString &source, const QString &relative) const
 {
     const QString target = base() + QLatin1Char('/') + relative;
     if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))

@@ -78,7 +78,7 @@ public:
     bool setLogLevels(const QByteArray &lines);
     /// Copies a program to base() + "/" + relative, executable; returns its path
     /// or an empty string.
-    QString placeProgram(const QString &source, const QString &relative);
+    QString placeProgram(const QString &source, const QString &relative) const;
     /// Copies the installed tree to base() + "/" + relative (root/ is one such
     /// copy); returns the copy's root or an empty string.
     QString copyInstalledTree(const QString &relative);

@@ -8,12 +8,16 @@
 #include <archive_entry.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -40,6 +44,10 @@ const la_int64_t kWriteBackBytes = 4 << 20;
 
 // The longest the dialog waits for the steps of entries already written.
 const std::chrono::milliseconds kProgressInterval(50);
+
+// The longest the end of an extraction waits for a helper thread (the count,
+// the write-back) or for the count's total.
+const std::chrono::seconds kHelperBound(5);
 
 const char *error_text(struct archive *a)
 {
@@ -88,7 +96,10 @@ bool is_within(const char *path, const std::string &root)
 // Tells whether writing an entry could lead outside the target through a
 // symbolic link: a folder on the way from the target down to the entry (and
 // the entry itself, for folders) that exists as a link resolving outside.
-// Folders that do not exist yet are created as real folders by libarchive.
+// Folders that do not exist yet are created as real folders by libarchive. A
+// path that cannot be examined (lstat fails other than by its absence: a name
+// past NAME_MAX, a folder that cannot be searched) is refused like one that
+// leads outside, since nothing tells what stands there.
 //
 // Folders found to be real folders (reached without a link) are remembered,
 // so that each costs one lstat rather than one per entry below it. Paths are
@@ -99,16 +110,22 @@ bool is_within(const char *path, const std::string &root)
 class LinkGuard
 {
 public:
+    enum Verdict {
+        kInside,
+        kOutside,    ///< through a link that leads outside
+        kUnexamined, ///< failed_path() could not be examined: error()
+    };
+
     explicit LinkGuard(const std::string &target) : target(target) {}
 
     /// path is the target, "/" and the entry's name.
-    bool StaysInside(const std::string &path, bool check_last)
+    Verdict StaysInside(const std::string &path, bool check_last)
     {
         return Check(path, check_last, entry_path, entry_cacheable);
     }
 
     /// A hard link's target, which is read but not written.
-    bool LinkStaysInside(const std::string &path)
+    Verdict LinkStaysInside(const std::string &path)
     {
         std::string canon;
         bool cacheable;
@@ -132,8 +149,25 @@ public:
         real_dirs.erase(first, real_dirs.lower_bound(below));
     }
 
+    /// The path whose lstat failed, and its error, after kUnexamined.
+    const std::string &failed_path() const { return prefix; }
+    int error() const { return lstat_error; }
+
 private:
-    bool Check(const std::string &path, bool check_last, std::string &canon, bool &cacheable)
+    // What Component() found at a path.
+    enum Found {
+        kAbsent,   ///< does not exist, nor does anything below it
+        kReal,     ///< a real folder or file, or a link that stays inside
+        kLeadsOut, ///< a link that leads outside
+        kUnknown,  ///< lstat failed otherwise
+    };
+
+    static Verdict VerdictOf(Found f)
+    {
+        return f == kLeadsOut ? kOutside : f == kUnknown ? kUnexamined : kInside;
+    }
+
+    Verdict Check(const std::string &path, bool check_last, std::string &canon, bool &cacheable)
     {
         canon = target;
         cacheable = true;
@@ -152,47 +186,47 @@ private:
         if (cacheable && last != std::string::npos && last >= target.size()) {
             prefix.assign(walk, 0, last);
             if (last == target.size() || real_dirs.count(prefix) != 0)
-                return !check_last || Component(walk, walk.size(), cacheable) != 0;
+                return check_last ? VerdictOf(Component(walk, walk.size(), cacheable)) : kInside;
         }
         for (size_t pos = target.size();;) {
             const size_t next = walk.find('/', pos + 1);
             if (next == std::string::npos && !check_last)
-                return true;
+                return kInside;
             const size_t end = next == std::string::npos ? walk.size() : next;
-            const int r = Component(walk, end, cacheable);
-            if (r <= 0)
-                return r < 0;
-            if (next == std::string::npos)
-                return true;
+            const Found f = Component(walk, end, cacheable);
+            if (f != kReal || next == std::string::npos)
+                return VerdictOf(f);
             pos = next;
         }
     }
 
-    // Looks at walk's first `end` bytes: 1 when it is a real folder or a link
-    // that stays inside, 0 when it leads outside, -1 when it does not exist
-    // (nothing below it does either). A link met makes the path uncacheable.
-    int Component(const std::string &walk, size_t end, bool &cacheable)
+    // Looks at walk's first `end` bytes. A link met makes the path uncacheable.
+    Found Component(const std::string &walk, size_t end, bool &cacheable)
     {
         prefix.assign(walk, 0, end);
         if (cacheable && real_dirs.count(prefix) != 0)
-            return 1;
+            return kReal;
         struct stat st;
-        if (lstat(prefix.c_str(), &st) != 0)
-            return -1;
+        if (lstat(prefix.c_str(), &st) != 0) {
+            lstat_error = errno;
+            // ENOTDIR: a file on the way, which libarchive replaces by a folder.
+            return lstat_error == ENOENT || lstat_error == ENOTDIR ? kAbsent : kUnknown;
+        }
         if (S_ISLNK(st.st_mode)) {
             cacheable = false;
             char real[PATH_MAX];
             if (real_target.empty()) {
                 if (realpath(target.c_str(), real) == nullptr)
-                    return 0;
+                    return kLeadsOut;
                 real_target = real;
             }
-            return realpath(prefix.c_str(), real) != nullptr && is_within(real, real_target) ? 1
-                                                                                         : 0;
+            return realpath(prefix.c_str(), real) != nullptr && is_within(real, real_target)
+                       ? kReal
+                       : kLeadsOut;
         }
         if (cacheable && S_ISDIR(st.st_mode))
             real_dirs.insert(prefix);
-        return 1;
+        return kReal;
     }
 
     const std::string target;
@@ -200,88 +234,176 @@ private:
     std::set<std::string> real_dirs;
     std::string entry_path; // canonical path of the entry last checked
     bool entry_cacheable = true;
-    std::string prefix;
+    std::string prefix;     // the path Component() looked at last
+    int lstat_error = 0;
+};
+
+// A thread whose owner waits for its end at most kHelperBound; past that it is
+// left to end on its own, so that no helper can hold up the extraction (and
+// with it the launcher) for good. What the thread works on is therefore shared
+// with it, never owned by the object that started it.
+class HelperThread
+{
+public:
+    HelperThread() = default;
+    HelperThread(const HelperThread &) = delete;
+    HelperThread &operator=(const HelperThread &) = delete;
+    ~HelperThread() { Finish(); }
+
+    /// Runs work on a thread of its own; false when no thread could be had.
+    bool Start(std::function<void()> work)
+    {
+        const std::shared_ptr<Ended> e = ended;
+        try {
+            thread = std::thread([e, work] {
+                work();
+                std::lock_guard<std::mutex> g(e->lock);
+                e->done = true;
+                e->changed.notify_all();
+            });
+        } catch (const std::system_error &) {
+            return false;
+        }
+        return true;
+    }
+
+    /// Waits for the end of the thread, up to the bound.
+    void Finish()
+    {
+        if (!thread.joinable())
+            return;
+        bool done;
+        {
+            std::unique_lock<std::mutex> g(ended->lock);
+            done = ended->changed.wait_for(g, kHelperBound, [this] { return ended->done; });
+        }
+        if (done) {
+            thread.join();
+            return;
+        }
+        LOG_MSG(L_WARNING, kComp,
+                "[WARNING] extractor(%d): a helper thread still runs after %d s; not waiting\n",
+                static_cast<int>(kHelperBound.count()));
+        thread.detach();
+    }
+
+private:
+    struct Ended {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool done = false;
+    };
+    std::shared_ptr<Ended> ended = std::make_shared<Ended>();
+    std::thread thread;
 };
 
 // Sends what the extraction writes to the disk while it goes on, so that the
 // caller's flush after the extraction finds little left to wait for: a thread
 // of its own starts the write-back of finished files (sync_file_range, which
 // does not wait), a batch each time another kWriteBackBytes were written.
-// A hint only: what it misses or fails at is left to that flush.
+// A hint only: what it misses or fails at is left to that flush, and what is
+// still queued when the extraction ends is dropped.
 class WriteBack
 {
 public:
     WriteBack()
     {
-        try {
-            thread = std::thread([this] { Run(); });
-        } catch (const std::system_error &) {
-        }
+        const std::shared_ptr<State> s = state;
+        running = thread.Start([s] { Run(*s); });
     }
 
     ~WriteBack()
     {
         {
-            std::lock_guard<std::mutex> g(lock);
-            stop = true;
-            wake.notify_all();
+            std::lock_guard<std::mutex> g(state->lock);
+            state->stop = true;
+            state->wake.notify_all();
         }
-        if (thread.joinable())
-            thread.join();
+        thread.Finish();
     }
 
     /// A regular file of the given size is complete at path.
     void Written(const std::string &path, la_int64_t bytes)
     {
-        std::lock_guard<std::mutex> g(lock);
-        if (!thread.joinable())
+        if (!running)
             return;
-        files.push_back(path);
-        pending += bytes;
-        if (pending >= kWriteBackBytes)
-            wake.notify_all();
+        std::lock_guard<std::mutex> g(state->lock);
+        state->files.push_back(path);
+        state->pending += bytes;
+        if (state->pending >= kWriteBackBytes)
+            state->wake.notify_all();
     }
 
 private:
-    void Run()
+    struct State {
+        std::mutex lock;
+        std::condition_variable wake;
+        std::vector<std::string> files;
+        la_int64_t pending = 0;
+        std::atomic<bool> stop{false};
+    };
+
+    static void Run(State &s)
     {
         std::vector<std::string> batch;
-        std::unique_lock<std::mutex> g(lock);
+        std::unique_lock<std::mutex> g(s.lock);
         for (;;) {
-            wake.wait(g, [this] { return stop || pending >= kWriteBackBytes; });
-            if (stop)
+            s.wake.wait(g, [&s] { return s.stop || s.pending >= kWriteBackBytes; });
+            if (s.stop)
                 return;
-            pending = 0;
+            s.pending = 0;
             batch.clear();
-            batch.swap(files);
+            batch.swap(s.files);
             g.unlock();
             for (const std::string &path : batch) {
-                const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-                if (fd >= 0) {
-                    sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-                    close(fd);
-                }
+                if (s.stop)
+                    break;
+                StartWriteBack(path);
             }
             g.lock();
         }
     }
 
-    std::mutex lock;
-    std::condition_variable wake;
-    std::vector<std::string> files;
-    la_int64_t pending = 0;
-    bool stop = false;
-    std::thread thread;
+    // A later entry may have put anything in the file's place: a pipe, whose
+    // open would wait for a writer for good, or a device. Only a regular file
+    // is opened: the path is taken with O_PATH, which opens nothing, and
+    // reopened for reading through its descriptor once it is known to be one.
+    static void StartWriteBack(const std::string &path)
+    {
+        const int ref = open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (ref < 0)
+            return;
+        struct stat st;
+        if (fstat(ref, &st) == 0 && S_ISREG(st.st_mode)) {
+            char by_fd[64];
+            std::snprintf(by_fd, sizeof by_fd, "/proc/self/fd/%d", ref);
+            const int fd = open(by_fd, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+                close(fd);
+            }
+        }
+        close(ref);
+    }
+
+    const std::shared_ptr<State> state = std::make_shared<State>();
+    bool running = false;
+    HelperThread thread;
 };
 
 // What the counting thread tells the extraction: `known` once the count has
-// read its first entry or ended; `total` once it has ended.
+// read its first entry or ended; `total` once it has ended. `cancelled` asks
+// it to stop at the next entry.
 struct CountState {
+    explicit CountState(const ustring &source) : source(source) {}
+
+    const ustring source;
     std::mutex lock;
     std::condition_variable changed;
     bool known = false;
     bool done = false;
     int total = 0;
+    std::atomic<bool> cancelled{false};
 
     void first_entry()
     {
@@ -301,7 +423,8 @@ struct CountState {
 };
 
 // The counting pass: the number of entries, or -1 when the archive cannot be
-// opened. When state is given, it hears of the first entry and of the end.
+// opened. When state is given, it hears of the first entry and of the end,
+// and the count stops early when it is cancelled.
 // Every message it logs comes before its first entry is read.
 int count_entries(const ustring &source, CountState *state)
 {
@@ -310,7 +433,8 @@ int count_entries(const ustring &source, CountState *state)
         return -1;
     int count = 0;
     struct archive_entry *entry;
-    while (archive_read_next_header(a, &entry) == ARCHIVE_OK) {
+    while (!(state != nullptr && state->cancelled) &&
+           archive_read_next_header(a, &entry) == ARCHIVE_OK) {
         if (++count == 1 && state != nullptr)
             state->first_entry();
         archive_read_data_skip(a);
@@ -321,53 +445,52 @@ int count_entries(const ustring &source, CountState *state)
 
 // Counts on a thread of its own while the extraction proceeds, so that the
 // archive is decompressed twice at once instead of one pass after the other.
-// Without a thread to be had it counts on the caller's thread.
+// Without a thread to be had it counts on the caller's thread. A count still
+// running when the extraction has ended is cancelled.
 class BackgroundCount
 {
 public:
-    explicit BackgroundCount(const ustring &source) : source(source)
+    explicit BackgroundCount(const ustring &source) : state(std::make_shared<CountState>(source))
     {
-        try {
-            thread = std::thread([this] { state.finish(count_entries(this->source, &state)); });
-        } catch (const std::system_error &) {
-            state.finish(count_entries(this->source, nullptr));
-        }
+        const std::shared_ptr<CountState> s = state;
+        if (!thread.Start([s] { s->finish(count_entries(s->source, s.get())); }))
+            state->finish(count_entries(source, nullptr));
     }
 
     ~BackgroundCount()
     {
-        if (thread.joinable())
-            thread.join();
+        state->cancelled = true;
+        thread.Finish();
     }
 
     /// Waits until an entry may be written: the count has read its first entry
     /// (so it cannot end at 0) or has ended. Returns the total once ended, else 1.
     int WaitUntilKnown()
     {
-        std::unique_lock<std::mutex> g(state.lock);
-        state.changed.wait(g, [this] { return state.known; });
-        return state.done ? state.total : 1;
+        std::unique_lock<std::mutex> g(state->lock);
+        state->changed.wait(g, [this] { return state->known; });
+        return state->done ? state->total : 1;
     }
 
     /// The total, or 0 while the count still runs.
     int TotalIfDone()
     {
-        std::lock_guard<std::mutex> g(state.lock);
-        return state.done ? state.total : 0;
+        std::lock_guard<std::mutex> g(state->lock);
+        return state->done ? state->total : 0;
     }
 
-    /// Waits for the end of the count and returns the total.
-    int Total()
+    /// Waits for the end of the count, up to kHelperBound; the total, or 0 when
+    /// it still runs.
+    int TotalWithinBound()
     {
-        std::unique_lock<std::mutex> g(state.lock);
-        state.changed.wait(g, [this] { return state.done; });
-        return state.total;
+        std::unique_lock<std::mutex> g(state->lock);
+        state->changed.wait_for(g, kHelperBound, [this] { return state->done; });
+        return state->done ? state->total : 0;
     }
 
 private:
-    const ustring source;
-    CountState state;
-    std::thread thread;
+    const std::shared_ptr<CountState> state;
+    HelperThread thread;
 };
 
 // Progress of the extraction, told once the total is known: the steps of the
@@ -397,12 +520,15 @@ public:
         }
     }
 
-    /// Waits for the total when steps are still to be reported, and reports them.
-    void Finish()
+    /// Reports the steps still owed. After a complete extraction the total is
+    /// the number of entries written; after a failure it is the count's, which
+    /// is waited for up to a bound (past it the dialog keeps its last value).
+    void Finish(bool complete)
     {
         if (total == 0 && written > 0)
-            total = count.Total();
-        Flush();
+            total = complete ? written : count.TotalWithinBound();
+        if (total > 0)
+            Flush();
     }
 
 private:
@@ -518,11 +644,31 @@ int Extractor::Extract()
                 link_path.assign(root).append(1, '/').append(link);
                 archive_entry_set_hardlink(entry, link_path.c_str());
             }
+            // A longer path cannot be named to the system: neither checked for
+            // links on the way nor removed with the rest of a failed copy, while
+            // libarchive would still write it by changing into its folders.
+            if (path.size() >= PATH_MAX || (is_link && link_path.size() >= PATH_MAX)) {
+                LOG_MSG(L_ERR, kComp,
+                        "[ERROR] extractor(%d): '%s' makes a path below '%s' longer than %d "
+                        "bytes\n",
+                        name, target.c_str(), PATH_MAX - 1);
+                break;
+            }
             const bool is_dir = archive_entry_filetype(entry) == AE_IFDIR;
-            if (!guard.StaysInside(path, is_dir) || (is_link && !guard.LinkStaysInside(link_path))) {
+            LinkGuard::Verdict verdict = guard.StaysInside(path, is_dir);
+            if (verdict == LinkGuard::kInside && is_link)
+                verdict = guard.LinkStaysInside(link_path);
+            if (verdict == LinkGuard::kOutside) {
                 LOG_MSG(L_ERR, kComp,
                         "[ERROR] extractor(%d): '%s' leads outside '%s' through a symbolic link\n",
                         name, target.c_str());
+                break;
+            }
+            if (verdict == LinkGuard::kUnexamined) {
+                LOG_MSG(L_ERR, kComp,
+                        "[ERROR] extractor(%d): lstat('%s') failed: %s (%d); '%s' refused\n",
+                        guard.failed_path().c_str(), std::strerror(guard.error()), guard.error(),
+                        name);
                 break;
             }
             // Warnings count as failures: a refused ".." entry is only a warning.
@@ -546,7 +692,7 @@ int Extractor::Extract()
     archive_read_free(reader);
     archive_write_free(writer);
     // The steps of entries written before the count ended are still owed.
-    progress.Finish();
+    progress.Finish(ret == 0);
     return ret;
 }
 

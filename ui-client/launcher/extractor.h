@@ -9,13 +9,17 @@ struct archive;
 /// target folder, reporting progress per entry through the notification
 /// adapter. Every entry lands below the target: absolute paths are re-rooted,
 /// entries with ".." are refused, and no entry or hard link may reach outside
-/// through a symbolic link. Extraction stops at the first error; entries
-/// already written stay for the caller to clean up.
+/// through a symbolic link; a path that cannot be examined for links (lstat
+/// fails other than by absence, or it reaches PATH_MAX) is refused too.
+/// Extraction stops at the first error; entries already written stay for the
+/// caller to clean up.
 ///
 /// Each call opens and frees its own libarchive handles. Extract() counts the
 /// entries on a thread of its own while it extracts, and writes nothing before
 /// the count has seen an entry; progress and label texts are always reported
-/// on the calling thread, the steps once the total is known.
+/// on the calling thread, the steps once the total is known. Its helper
+/// threads (the count, the write-back of finished files) never hold up its
+/// end for more than a few seconds.
 class Extractor
 {
 public:

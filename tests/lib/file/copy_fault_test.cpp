@@ -1,10 +1,11 @@
-// fsync() and close() failures cannot be provoked on a local file system on
-// demand, so this executable defines both calls itself: the linker binds the
-// library's calls to them, and they fail only for the one file that a test
-// arms, passing everything else to the C library.
+// fsync() and close() failures, short writes and writes of nothing cannot be
+// provoked on a local file system on demand, so this executable defines these
+// calls itself: the linker binds the library's calls to them, and they act only
+// on the one file that a test arms, passing everything else to the C library.
 
 #include "file_test_support.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <dlfcn.h>
@@ -15,6 +16,9 @@ namespace
 std::string g_armed_path;
 int g_fsync_errno = 0;
 int g_close_errno = 0;
+size_t g_write_most = 0;     // when not 0, a write stores at most this many bytes
+long g_nothing_after = -1;   // when not negative, writes store nothing past this many bytes
+long g_written = 0;
 
 bool IsArmed(int fd)
 {
@@ -42,6 +46,19 @@ extern "C" int fsync(int fd)
         return -1;
     }
     return real(fd);
+}
+
+extern "C" ssize_t write(int fd, const void *buf, size_t count)
+{
+    static auto real = NextDefinition<ssize_t (*)(int, const void *, size_t)>("write");
+    if (g_write_most == 0 || !IsArmed(fd))
+        return real(fd, buf, count);
+    if (g_nothing_after >= 0 && g_written >= g_nothing_after)
+        return 0;
+    ssize_t n = real(fd, buf, std::min(count, g_write_most));
+    if (n > 0)
+        g_written += n;
+    return n;
 }
 
 extern "C" int close(int fd)
@@ -78,12 +95,72 @@ protected:
         g_fsync_errno = fsync_errno;
         g_close_errno = close_errno;
     }
+    static void ArmWrites(const std::string &path, size_t most, long nothing_after)
+    {
+        Arm(path, 0, 0);
+        g_write_most = most;
+        g_nothing_after = nothing_after;
+        g_written = 0;
+    }
     static void Disarm()
     {
         g_armed_path.clear();
         g_fsync_errno = g_close_errno = 0;
+        g_write_most = 0;
+        g_nothing_after = -1;
     }
 };
+
+// Pseudo-random bytes, so that a copy shifted or cut anywhere shows.
+std::string pattern(size_t n)
+{
+    std::string bytes(n, '\0');
+    for (size_t i = 0; i < n; ++i)
+        bytes[i] = static_cast<char>(i * 131 + i / 251);
+    return bytes;
+}
+
+// A write may store fewer bytes than asked: the copy goes on from the first
+// byte not stored. A write that stores nothing sets no errno, yet the bytes
+// are not stored: the copy fails and the source stays.
+TEST_F(CopyFaultTest, ShortWritesAreContinuedAndAWriteOfNothingFails)
+{
+    const std::string content = pattern(100000);
+    struct Case {
+        const char *what;
+        size_t most;
+        long nothing_after;
+        int result;
+    } cases[] = {
+        {"short writes", 4093, -1, 0},
+        {"nothing at once", 4093, 0, -1},
+        {"nothing after short writes", 4093, 3 * 4093, -1},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string src = write("src" + std::to_string(n), content);
+        std::string dst = write("dst" + std::to_string(n), "");
+        ++n;
+        ArmWrites(dst, c.most, c.nothing_after);
+        // In a child: a copy that kept retrying a write of nothing would hang.
+        const int r = run_in_child([&]() {
+            alarm(20);
+            return FSCopy(src.c_str(), dst.c_str(), true) + 10;
+        });
+        Disarm();
+        EXPECT_EQ(r, c.result + 10) << "-1: the copy did not end";
+        if (c.result == 0) {
+            EXPECT_FALSE(exists(src));
+            EXPECT_TRUE(read_file(dst) == content) << "the copy is complete";
+        } else {
+            EXPECT_TRUE(read_file(src) == content) << "the source stays";
+            EXPECT_EQ(read_file(dst).size(), static_cast<size_t>(c.nothing_after));
+        }
+    }
+    expect_logged("[ERROR]", "CopyFile: write: Input/output error (5)", 2);
+}
+
 
 TEST_F(CopyFaultTest, UnsyncedDataIsAFailureAndTheSourceStays)
 {
@@ -134,10 +211,20 @@ TEST_F(CopyFaultTest, CrossDeviceMoveKeepsTheSourceWhenTheCopyIsNotDurable)
     std::string src = write("src", "precious");
     std::string dst = other->path("dst");
     std::ofstream(dst) << "";
-    Arm(dst, EIO, 0);
-    EXPECT_EQ(FSRename(src.c_str(), dst.c_str(), false), -3);
-    Disarm();
-    EXPECT_EQ(read_file(src), "precious");
+    for (bool write_of_nothing : {false, true}) {
+        SCOPED_TRACE(write_of_nothing ? "a write of nothing" : "fsync fails");
+        if (write_of_nothing)
+            ArmWrites(dst, 3, 3);
+        else
+            Arm(dst, EIO, 0);
+        const int r = run_in_child([&]() {
+            alarm(20); // a move that kept retrying a write of nothing would hang
+            return FSRename(src.c_str(), dst.c_str(), false) + 10;
+        });
+        Disarm();
+        EXPECT_EQ(r, 7) << "-1: the move did not end";
+        EXPECT_EQ(read_file(src), "precious");
+    }
 }
 
 } // namespace

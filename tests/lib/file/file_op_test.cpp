@@ -125,6 +125,35 @@ TEST_F(FileInfoTest, EmptyOrUntypablePathLeavesInfoUnchanged)
     EXPECT_EQ(log(), "") << "none of these failures is logged";
 }
 
+// lstat("link/") resolves the link. Whatever slashes follow its name, a link
+// is still typed as a link, refused as a folder and removed as itself: the
+// folder it points to is neither emptied nor taken for a folder created.
+TEST_F(FileInfoTest, LinkNamedWithTrailingSlashesIsTheLink)
+{
+    make_dir("target");
+    write("target/keep", "kept");
+    make_dir("dir");
+    for (const char *slashes : {"/", "//"}) {
+        SCOPED_TRACE(slashes);
+        const std::string link = make_link(path("target"), "dir/link");
+        const std::string named = link + slashes;
+        FILE_INFO info;
+        ASSERT_EQ(FSStat(named.c_str(), info, false), 0);
+        EXPECT_EQ(info.type, FT_SLINK);
+        EXPECT_EQ(info.path, ustring(named.c_str()));
+        EXPECT_EQ(info.mode, lstat_of(link).st_mode);
+        for (bool parents : {false, true})
+            EXPECT_EQ(FSMKDir(named.c_str(), parents), -1);
+        EXPECT_EQ(FSRemove(named.c_str(), false), 0);
+        EXPECT_FALSE(exists(link));
+        EXPECT_EQ(read_file(path("target/keep")), "kept");
+    }
+    expect_logged("[ERROR]",
+                  "FSMKDir: Create a folder but local file system is not directory '" +
+                      path("dir/link/") + "' (3)",
+                  2);
+}
+
 TEST(FileInfoValue, ConstructedEmptyAndComparedOnSixFields)
 {
     FILE_INFO fresh;
@@ -382,8 +411,7 @@ TEST_F(CopyTest, SameFileIsNeverTruncated)
     std::string src = write("src", "only copy");
     ASSERT_EQ(link(src.c_str(), path("hard").c_str()), 0);
     make_dir("sub");
-    make_link("src", "soft");
-    const std::string others[] = {src, path("hard"), path("sub/../src"), path("soft")};
+    const std::string others[] = {src, path("hard"), path("sub/../src")};
     for (const std::string &dst : others) {
         SCOPED_TRACE(dst);
         for (bool del : {false, true}) {
@@ -409,6 +437,42 @@ TEST_F(CopyTest, FifoWithoutWriterDoesNotHang)
     EXPECT_TRUE(S_ISFIFO(lstat_of(fifo).st_mode));
 }
 
+// rename() replaces whatever stands at its destination; a copy does the same
+// rather than write through a link to somewhere else or wait for good on a
+// pipe that has no reader.
+TEST_F(CopyTest, WhatStandsAtTheDestinationIsReplaced)
+{
+    const std::string elsewhere = write("elsewhere", "not to be written");
+    const std::string src = write("src", "copied");
+    const struct {
+        const char *name;
+        std::function<void(const std::string &)> make; // given the name in the test folder
+    } cases[] = {
+        {"link_to_a_file", [&](const std::string &rel) { make_link(elsewhere, rel); }},
+        {"dangling_link", [&](const std::string &rel) { make_link(path("nowhere"), rel); }},
+        {"link_to_the_source", [&](const std::string &rel) { make_link(src, rel); }},
+        {"fifo",
+         [&](const std::string &rel) { ASSERT_EQ(mkfifo(path(rel).c_str(), 0600), 0); }},
+        {"socket", [&](const std::string &rel) { make_socket(path(rel)); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dst = path(c.name);
+        c.make(c.name);
+        int r = run_in_child([&]() {
+            alarm(20); // a hang ends the child instead of the suite
+            return FSCopy(src.c_str(), dst.c_str(), false) == 0 ? 0 : 1;
+        });
+        EXPECT_EQ(r, 0) << log();
+        // Read only once it is a file: reading a pipe would wait for a writer.
+        ASSERT_TRUE(S_ISREG(lstat_of(dst).st_mode));
+        EXPECT_EQ(read_file(dst), "copied");
+    }
+    EXPECT_EQ(read_file(elsewhere), "not to be written");
+    EXPECT_FALSE(exists(path("nowhere")));
+    EXPECT_EQ(read_file(src), "copied");
+}
+
 TEST_F(CopyTest, NoSpaceOnTheDeviceIsMinusTwo)
 {
     if (!exists("/dev/full"))
@@ -419,14 +483,24 @@ TEST_F(CopyTest, NoSpaceOnTheDeviceIsMinusTwo)
     expect_logged("[ERROR]", "CopyFile: write: No space left on device (28)");
 }
 
-// Runs fn in a child process with a 64 KiB tmpfs mounted on mount_point, in a
-// mount namespace of the child's own, so the mount vanishes with the child.
-int with_small_tmpfs(const std::string &mount_point, const std::function<int()> &fn)
+// Runs fn in a child process with a mount namespace of its own, so that the
+// mounts fn makes vanish with the child. kChildCannot without one.
+int with_private_mounts(const std::function<int()> &fn)
 {
     return run_in_child([&]() {
         if (unshare(CLONE_NEWNS) != 0 ||
-            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", mount_point.c_str(), "tmpfs", 0, "size=64k") != 0)
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return kChildCannot;
+        return fn();
+    });
+}
+
+// Runs fn with a 64 KiB tmpfs mounted on mount_point, in a child process with
+// a mount namespace of its own.
+int with_small_tmpfs(const std::string &mount_point, const std::function<int()> &fn)
+{
+    return with_private_mounts([&]() {
+        if (mount("tmpfs", mount_point.c_str(), "tmpfs", 0, "size=64k") != 0)
             return kChildCannot;
         return fn();
     });
@@ -568,6 +642,49 @@ TEST_F(CrossDeviceTest, LinkAndFifoAreRecreated)
     EXPECT_EQ(st.st_mode & 07777, 0606u) << "the umask does not change the moved pipe";
 }
 
+// Merging into a destination replaces what it holds, as rename() would: a
+// link there is not written through, a pipe there is not waited on.
+TEST_F(CrossDeviceTest, MergeReplacesLinksAndPipesWithoutWritingThroughThem)
+{
+    const std::string elsewhere = write("elsewhere", "not to be written");
+    make_dir("tree");
+    write("tree/a", "new a");
+    write("tree/p", "new p");
+    const std::string to = other->path("tree");
+    ASSERT_EQ(mkdir(to.c_str(), 0700), 0);
+    ASSERT_EQ(symlink(elsewhere.c_str(), (to + "/a").c_str()), 0);
+    ASSERT_EQ(mkfifo((to + "/p").c_str(), 0600), 0);
+    int r = run_in_child([&]() {
+        alarm(20); // a hang ends the child instead of the suite
+        return FSRename(path("tree").c_str(), to.c_str(), false) == 0 ? 0 : 1;
+    });
+    EXPECT_EQ(r, 0) << log();
+    EXPECT_FALSE(exists(path("tree")));
+    EXPECT_EQ(read_file(elsewhere), "not to be written");
+    for (const char *name : {"a", "p"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(S_ISREG(lstat_of(to + "/" + name).st_mode));
+        EXPECT_EQ(read_file(to + "/" + name), std::string("new ") + name);
+    }
+}
+
+// A name ending in "/" names a folder, and rename() refuses a link so named
+// (ENOTDIR). Across file systems the move refuses it too, instead of taking
+// it for the folder behind the link and moving that folder's entries.
+TEST_F(CrossDeviceTest, LinkNamedWithATrailingSlashIsNotTakenForItsFolder)
+{
+    make_dir("target");
+    write("target/keep", "kept");
+    const std::string link = make_link(path("target"), "link");
+    for (const std::string &to : {path("moved"), other->path("moved")}) {
+        SCOPED_TRACE(to);
+        EXPECT_EQ(FSRename((link + "/").c_str(), to.c_str(), false), -3);
+        EXPECT_FALSE(exists(to));
+        EXPECT_EQ(link_text(link), path("target"));
+        EXPECT_EQ(read_file(path("target/keep")), "kept");
+    }
+}
+
 TEST_F(CrossDeviceTest, SocketOrDeviceStaysWhereItIs)
 {
     make_socket(path("sock"));
@@ -660,6 +777,52 @@ TEST_F(RemoveTest, ReadOnlyFoldersOfTheUserAreRemoved)
         GTEST_SKIP() << "cannot run as an unprivileged user here";
     EXPECT_EQ(r, 0) << log();
     EXPECT_FALSE(exists(tree));
+}
+
+// As rm --one-file-system: a file system mounted inside the tree, or a folder
+// bound there from the same one, is not emptied, and the tree is reported as
+// not removed whole.
+TEST_F(RemoveTest, StaysOnTheTreesOwnFileSystem)
+{
+    const std::string elsewhere = make_dir("elsewhere");
+    write("elsewhere/kept", "kept");
+    const struct {
+        const char *name;
+        std::function<int(const std::string &)> mount_on;
+    } cases[] = {
+        {"tmpfs",
+         [](const std::string &at) {
+             return mount("tmpfs", at.c_str(), "tmpfs", 0, "size=64k") == 0 &&
+                            (std::ofstream(at + "/kept") << "kept")
+                        ? 0
+                        : -1;
+         }},
+        {"bind_mount_of_the_same_file_system",
+         [&](const std::string &at) {
+             return mount(elsewhere.c_str(), at.c_str(), nullptr, MS_BIND, nullptr);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string tree = path(c.name);
+        const std::string mnt = tree + "/mnt";
+        ASSERT_EQ(mkdir(tree.c_str(), 0755), 0);
+        ASSERT_EQ(mkdir(mnt.c_str(), 0755), 0);
+        write(std::string(c.name) + "/file", "x");
+        int r = with_private_mounts([&]() {
+            if (c.mount_on(mnt) != 0)
+                return kChildCannot;
+            if (FSRemove(tree.c_str(), false) != -3)
+                return 1;
+            return read_file(mnt + "/kept") == "kept" && exists(tree) ? 0 : 2;
+        });
+        if (r == kChildCannot)
+            GTEST_SKIP() << "cannot mount in a private mount namespace here";
+        EXPECT_EQ(r, 0) << log();
+        expect_logged("[ERROR]",
+                      "FSRemove: '" + mnt + "' is on another file system; left in place");
+    }
+    EXPECT_EQ(read_file(path("elsewhere/kept")), "kept");
 }
 
 TEST_F(RemoveTest, DirectoryThatCannotBeListedIsNotReportedGone)

@@ -3,6 +3,7 @@
 
 #include "file/file-op.h"
 #include "log.h"
+#include "child_process.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -87,28 +88,6 @@ public:
 private:
     std::string old;
 };
-
-/// Exit code of a child that could not take the wanted identity or set-up.
-const int kChildCannot = 125;
-
-/// Runs fn in a forked child and returns its result (0 to 124, or kChildCannot
-/// when the child could not start the work; 124 also for anything out of that
-/// range) as the child's exit status. The child never returns into the test
-/// framework.
-inline int run_in_child(const std::function<int()> &fn)
-{
-    pid_t pid = fork();
-    if (pid < 0)
-        return -1;
-    if (pid == 0) {
-        int r = fn();
-        _exit(r < 0 || r > kChildCannot ? 124 : r);
-    }
-    int st = 0;
-    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-}
 
 /// Like run_in_child, but fn runs as the unprivileged user "nobody" when the
 /// tests run as root (else as the current user, who lacks privileges already).

@@ -184,6 +184,24 @@ TEST_F(LoggerTest, CrossingMessageEndsTheRotatedFile)
     EXPECT_NE(live[0].find(want_first), std::string::npos);
 }
 
+// The log is the launcher's own: the start script and the long-running client
+// it starts must not inherit it, or a rotated log would keep its space and a
+// stray write of theirs would land in it. A real program lists what it holds.
+TEST_F(LoggerTest, ProgramsStartedDoNotInheritTheLog)
+{
+    init();
+    for (const char *when : {"after Initialize", "after a rotation"}) {
+        SCOPED_TRACE(when);
+        if (std::string(when) == "after a rotation") {
+            big_message("exec_debug", "rotated");
+            ASSERT_TRUE(path_exists(log() + "_0"));
+        }
+        const ChildResult r = run_child({"/bin/sh", "-c", "ls -l /proc/self/fd/"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out.find(log()), std::string::npos) << r.out;
+    }
+}
+
 struct RotateCase {
     const char *name;
     int rotate_cnt;

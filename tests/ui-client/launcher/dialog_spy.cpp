@@ -1,8 +1,9 @@
 // Preloaded into the installed launcher by the tests: notes every title and
-// label text the program gives its windows, one line each in the file named
-// by ORVANTA_DIALOG_SPY ("title: ..." / "label: ..."), then lets Qt do its work.
-// When the launcher hides its progress dialog at the end of a run, it also
-// notes what the user saw:
+// label text the program gives its windows, and every time its progress dialog
+// is shown or hidden, one line each in the file named by ORVANTA_DIALOG_SPY
+// ("title: ...", "label: ...", "dialog: shown" / "dialog: hidden"), then lets
+// Qt do its work. When the launcher hides its progress dialog at the end of a
+// run, it also notes what the user saw:
 //   platform: <Qt platform in use>
 //   visible: <1 when the dialog was on screen>
 //   window: <native window id> <width>x<height> (in the dialog's own pixels)
@@ -11,7 +12,10 @@
 // and, when ORVANTA_DIALOG_SPY_HOLD names a file, keeps the dialog up until
 // that file exists, so that a test can look at the window meanwhile.
 // The launcher's calls reach these through the dynamic linker, since Qt is a
-// shared library; nothing of the launcher is changed.
+// shared library; showing and hiding end in the virtual setVisible(), whose
+// entry in the dialog's virtual table the dynamic linker fills in too.
+// Nothing of the launcher is changed.
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -107,4 +111,13 @@ void QWidget::hide()
         report_and_hold(dialog);
     static const auto real = next_definition<void (*)(QWidget *)>("_ZN7QWidget4hideEv");
     real(this);
+}
+
+void QDialog::setVisible(bool visible)
+{
+    if (qobject_cast<QProgressDialog *>(this) != nullptr)
+        note("dialog", visible ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    static const auto real =
+        next_definition<void (*)(QDialog *, bool)>("_ZN7QDialog10setVisibleEb");
+    real(this, visible);
 }

@@ -206,9 +206,11 @@ TEST_F(ExtractorShortcutsTest, RememberedFolderReplacedByALinkIsCheckedAgain)
         const std::string archive = tmp.path("orvanta.ovp");
         ASSERT_EQ(write_archive(archive, ArchiveFormat::Tar, c.entries), "");
         Extractor ex = extractor(archive);
+        // Only what this case logs: the log holds the earlier cases too.
+        const size_t log_start = read_file(tmp.path("extract.log")).size();
         EXPECT_EQ(ex.Extract(), -1);
-        EXPECT_NE(read_file(tmp.path("extract.log")).find("leads outside"), std::string::npos)
-            << read_file(tmp.path("extract.log"));
+        const std::string case_log = read_file(tmp.path("extract.log")).substr(log_start);
+        EXPECT_NE(case_log.find("leads outside"), std::string::npos) << case_log;
         struct stat st;
         EXPECT_NE(lstat(outside.path("x").c_str(), &st), 0) << "written outside the target";
     }

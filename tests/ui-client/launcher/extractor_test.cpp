@@ -3,6 +3,7 @@
 #include "adapter.h"
 #include "log.h"
 #include "texts/strtab.h"
+#include "child_process.h"
 #include "package_builder.h"
 #include "qt_print.h"
 #include "temp_dir.h"
@@ -11,6 +12,7 @@
 
 #include <QObject>
 
+#include <climits>
 #include <fcntl.h>
 #include <regex>
 #include <string>
@@ -70,13 +72,31 @@ protected:
         return ex.Extract();
     }
 
-    // True when the log holds a line with the message's text after the line number.
+    // Extracts in a child process, which a hang cannot hold up: it is ended
+    // after a generous bound. The child's result, 1 for -1, or -1 when it was ended.
+    int extract_bounded(const Entries &entries)
+    {
+        EXPECT_EQ(write_archive(archive(), ArchiveFormat::TarGz, entries), "");
+        return run_in_child([this]() {
+            alarm(60);
+            return extract_file(archive()) == 0 ? 0 : 1;
+        });
+    }
+
+    // Starts a case of a table: logged() then looks at what the case logs only.
+    void new_case() { log_start = log_text().size(); }
+
+    std::string case_log() const { return log_text().substr(log_start); }
+
+    // True when the case's log holds a line with the message's text after the
+    // line number.
     bool logged(const std::string &text_after_line) const
     {
-        return log_text().find("): " + text_after_line) != std::string::npos;
+        return case_log().find("): " + text_after_line) != std::string::npos;
     }
 
     TempDir tmp{"extractor_test"};
+    size_t log_start = 0;
     std::vector<std::pair<int, int>> progress;
     std::vector<QString> labels;
     QMetaObject::Connection progress_conn, label_conn;
@@ -125,8 +145,9 @@ TEST_F(ExtractorTest, EmptyArchiveFailsAndWritesNothing)
 {
     for (ArchiveFormat f : {ArchiveFormat::Tar, ArchiveFormat::TarGz, ArchiveFormat::Zip}) {
         SCOPED_TRACE(format_name(f));
+        new_case();
         EXPECT_EQ(extract({}, f), -1);
-        EXPECT_TRUE(logged("Failed to calculate total file numbers, ret: 0\n")) << log_text();
+        EXPECT_TRUE(logged("Failed to calculate total file numbers, ret: 0\n")) << case_log();
         EXPECT_TRUE(snapshot(target()).empty());
         EXPECT_TRUE(progress.empty());
     }
@@ -207,25 +228,84 @@ TEST_F(ExtractorTest, HardLinkTargetsOutsideAreRefused)
     TempDir outside("extractor_outside");
     std::string secret = outside.write("secret", "secret");
     std::string beside = tmp.write("a", "beside the target");
+    const std::string through_link = "'b' leads outside '" + target() + "' through a symbolic link";
     const struct {
         const char *name;
         Entries entries;
+        std::string message; // the text after the line number
     } cases[] = {
-        {"dotdot", {ArchiveEntry::file("a", "a"), ArchiveEntry::hardlink("b", "../a")}},
+        {"dotdot",
+         {ArchiveEntry::file("a", "a"), ArchiveEntry::hardlink("b", "../a")},
+         "archive_read_extract2 failed: '"},
         {"absolute",
-         {ArchiveEntry::file("a", "a"), ArchiveEntry::hardlink("b", secret)}},
+         {ArchiveEntry::file("a", "a"), ArchiveEntry::hardlink("b", secret)},
+         "archive_read_extract2 failed: '"},
         {"through_symlink",
-         {ArchiveEntry::symlink("out", outside.path()), ArchiveEntry::hardlink("b", "out/secret")}},
+         {ArchiveEntry::symlink("out", outside.path()), ArchiveEntry::hardlink("b", "out/secret")},
+         through_link},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(extract(c.entries), -1) << log_text();
+        new_case();
+        EXPECT_EQ(extract(c.entries), -1) << case_log();
+        EXPECT_TRUE(logged(c.message)) << case_log();
         struct stat st;
         ASSERT_EQ(stat(secret.c_str(), &st), 0);
         EXPECT_EQ(st.st_nlink, 1u) << "no link to a file outside the target";
         ASSERT_EQ(stat(beside.c_str(), &st), 0);
         EXPECT_EQ(st.st_nlink, 1u) << "no link to the file beside the target";
         EXPECT_FALSE(path_exists(target() + "/b"));
+    }
+}
+
+// The write-back of finished files must not wait on what a later entry put in
+// their place: a pipe without a writer would block an open for good.
+TEST_F(ExtractorTest, FileReplacedByAFifoDoesNotHoldUpTheExtraction)
+{
+    // The large file makes the write-back look at the batch holding "a".
+    const std::string big(5 << 20, 'b');
+    const Entries e = {ArchiveEntry::file("a", "first"), ArchiveEntry::fifo("a"),
+                       ArchiveEntry::file("big", big)};
+    EXPECT_EQ(extract_bounded(e), 0) << "-1: still running after the bound\n" << log_text();
+    struct stat st;
+    ASSERT_EQ(lstat((target() + "/a").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(read_file(target() + "/big") == big);
+}
+
+// Past PATH_MAX lstat fails with ENAMETOOLONG for every prefix, while
+// libarchive still writes there by changing into the folders step by step: a
+// hard link made that deep to a link leading outside, and a file through it,
+// would land outside. Such paths are refused, and so is any path lstat cannot
+// examine (here a name longer than NAME_MAX): only a path that does not exist
+// may be taken for one that holds no link.
+TEST_F(ExtractorTest, PathsThatCannotBeExaminedAreRefused)
+{
+    TempDir outside("extractor_outside");
+    std::string deep;
+    while (target().size() + deep.size() < PATH_MAX + 200)
+        deep += std::string(200, 'd') + "/";
+    const std::string long_name(300, 'n');
+    const struct {
+        const char *name;
+        Entries entries;
+        std::string message; // the text after the line number
+    } cases[] = {
+        {"deep_hard_link_to_a_link_leading_outside",
+         {ArchiveEntry::symlink("out", outside.path()), ArchiveEntry::hardlink(deep + "hl", "out"),
+          ArchiveEntry::file(deep + "hl/x", "bad")},
+         "'" + deep + "hl' makes a path below '" + target() + "' longer than 4095 bytes\n"},
+        {"name_longer_than_name_max",
+         {ArchiveEntry::file(long_name + "/x", "x")},
+         "lstat('" + target() + "/" + long_name + "') failed: File name too long (36); '" +
+             long_name + "/x' refused\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        new_case();
+        EXPECT_EQ(extract(c.entries), -1) << case_log();
+        EXPECT_TRUE(logged(c.message)) << case_log();
+        EXPECT_FALSE(path_exists(outside.path("x"))) << "written outside the target";
     }
 }
 
@@ -266,35 +346,45 @@ TEST_F(ExtractorTest, NothingIsWrittenThroughALinkLeadingOutside)
             GTEST_SKIP() << "temporary folders are not siblings";
         ArchiveEntry inner = c.kind == ArchiveEntry::File ? ArchiveEntry::file("out/x", "bad")
                                                           : ArchiveEntry::dir("out");
-        EXPECT_EQ(extract({ArchiveEntry::symlink("out", c.link), inner}), -1) << log_text();
-        EXPECT_TRUE(logged("'out")) << log_text();
+        new_case();
+        EXPECT_EQ(extract({ArchiveEntry::symlink("out", c.link), inner}), -1) << case_log();
+        EXPECT_NE(case_log().find("' leads outside '" + target() + "' through a symbolic link\n"),
+                  std::string::npos)
+            << case_log();
         EXPECT_FALSE(path_exists(outside.path("x")));
     }
+}
+
+// Bytes that no filter compresses, so that a cut archive is cut inside its entries.
+std::string noise(size_t n, unsigned seed)
+{
+    std::string bytes;
+    for (size_t i = 0; i < n; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        bytes.push_back(static_cast<char>(seed >> 16));
+    }
+    return bytes;
 }
 
 TEST_F(ExtractorTest, DamagedArchivesStopWithAMessage)
 {
     Entries tree;
-    for (int i = 0; i < 20; ++i)
-        tree.push_back(ArchiveEntry::file("f" + std::to_string(i), std::string(4000, 'a' + i % 26)));
+    for (int i = 0; i < 40; ++i)
+        tree.push_back(ArchiveEntry::file("f" + std::to_string(i), noise(40000, i)));
     for (ArchiveFormat f : {ArchiveFormat::Tar, ArchiveFormat::TarGz, ArchiveFormat::TarZst}) {
         SCOPED_TRACE(format_name(f));
         ASSERT_EQ(write_archive(archive(), f, tree), "");
         std::string bytes = read_file(archive());
         std::string cut = tmp.write("cut.ovp", bytes.substr(0, bytes.size() / 2));
+        new_case();
         EXPECT_EQ(extract_file(cut), -1);
-        std::string text = log_text();
+        std::string text = case_log();
         EXPECT_TRUE(text.find("archive_read_next_header failed") != std::string::npos ||
                     text.find("archive_read_extract2 failed") != std::string::npos)
             << text;
+        EXPECT_EQ(read_file(target() + "/f0"), tree[0].data) << "entries before the damage stay";
     }
-    std::string noise;
-    unsigned seed = 7;
-    for (int i = 0; i < 100000; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        noise.push_back(static_cast<char>(seed >> 16));
-    }
-    EXPECT_EQ(extract_file(tmp.write("noise.ovp", noise)), -1);
+    EXPECT_EQ(extract_file(tmp.write("noise.ovp", noise(100000, 7))), -1);
     EXPECT_EQ(extract_file(tmp.write("empty.ovp", "")), -1);
 }
 

@@ -2,11 +2,11 @@
 // gives the dialog during a real upgrade, seen through a preloaded spy, are the
 // translations of the embedded catalogue of the locale's language.
 
+#include "dialog_spy.h"
 #include "package_builder.h"
 #include "qt_print.h"
 #include "qt_test_app.h"
 #include "sandbox.h"
-#include "temp_dir.h"
 #include "upgrade_fixture.h"
 
 #include <QRegularExpression>
@@ -57,24 +57,16 @@ TEST_P(TranslatedDialog, TitleAndLabelsComeFromTheCatalogue)
     ASSERT_SANDBOX(sb);
     ASSERT_EQ(install_package(sb, "124", client_tree("124")), "");
     install_copy(sb, "123");
-    const QString spy = sb.base() + "/spy.txt";
     RunOptions opt;
     opt.environment = sb.environment();
     opt.environment.insert("LANG", c.locale);
-    opt.environment.insert("LD_PRELOAD", DIALOG_SPY);
-    opt.environment.insert("ORVANTA_DIALOG_SPY", spy);
-    // The sanitizer runtime need not come first for this observation.
-    opt.environment.insert("ASAN_OPTIONS", opt.environment.value("ASAN_OPTIONS") +
-                                               ":verify_asan_link_order=0");
-    const RunResult r = run(sb, opt);
-    ASSERT_EQ(r.exitCode, 0) << r.describe();
+    const SpiedRun spied = run_spied(sb, opt);
+    ASSERT_EQ(spied.result.exitCode, 0) << spied.result.describe();
 
-    // The texts only; the spy's account of the dialog's layout is not looked at here.
+    // The texts only: the dialog's showing, hiding and layout are other tests'.
     const QStringList lines =
-        QString::fromUtf8(QByteArray::fromStdString(read_file(str(spy))))
-            .split('\n', Qt::SkipEmptyParts)
-            .filter(QRegularExpression(QStringLiteral("^(title|label): ")));
-    ASSERT_GE(lines.size(), 3) << r.describe();
+        spied.noted.filter(QRegularExpression(QStringLiteral("^(title|label): ")));
+    ASSERT_GE(lines.size(), 3) << spied.result.describe();
     EXPECT_TRUE(lines.contains("title: " + tr("Orvanta Backup"))) << lines.join(" | ").toStdString();
     EXPECT_EQ(lines.first(), "title: " + tr("Orvanta Backup")) << lines.join(" | ").toStdString();
     EXPECT_TRUE(lines.contains("label: " + tr("Orvanta Backup is initializing...")))
