@@ -15,8 +15,11 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <thread>
+#include <unistd.h>
 
 // File-local functions are static, not in an anonymous namespace: Q_INIT_RESOURCE
 // declares the resource function in the enclosing namespace.
@@ -80,6 +83,23 @@ static void restore_platform(const QByteArray &asked)
         qputenv("QT_QPA_PLATFORM", asked);
 }
 
+// Once the event loop has returned the work is done, yet tearing the toolkit
+// down can still hang now and then (Qt 5.15's Wayland client waits for its
+// event thread for ever in about one run of forty), which would also keep the
+// single-instance lock held. Past this bound the process ends as it would have.
+static const int kTeardownLimitSeconds = 5;
+
+static void bound_teardown(int ret)
+{
+    std::thread([ret] {
+        std::this_thread::sleep_for(std::chrono::seconds(kTeardownLimitSeconds));
+        LOG_MSG(L_WARNING, "launcher_debug",
+                "[WARNING] main(%d): the toolkit's teardown took over %d s, exiting\n",
+                kTeardownLimitSeconds);
+        _exit(ret);
+    }).detach();
+}
+
 static void initialize_logger()
 {
     const ustring level_path = Service::GetRootOrvantaInstallPath() + "/log/launcher.debug";
@@ -126,6 +146,7 @@ int main(int argc, char **argv)
     launcher->Run();
     launcher->Start();
     const int ret = app.exec();
+    bound_teardown(ret);
     delete launcher;
     return ret;
 }

@@ -297,4 +297,27 @@ TEST_F(DesktopSession, DialogOnAWaylandCompositor)
     expectLabelFits(spy);
 }
 
+// Qt's Wayland client now and then never finishes tearing itself down; the
+// launcher, whose work is done by then, must still end, with status 0 and its
+// lock released. Many short runs on one compositor meet that moment (without
+// the bound, a run hung in one test of three here).
+TEST_F(DesktopSession, EndsOnAWaylandCompositorEveryTime)
+{
+    std::unique_ptr<DisplayServer> weston =
+        DisplayServer::westonHeadless(sb.base() + QStringLiteral("/weston-runtime"));
+    if (!weston->ok())
+        GTEST_SKIP() << weston->error().toStdString();
+    for (int i = 0; i < 80; ++i) {
+        SCOPED_TRACE("run " + std::to_string(i));
+        prepareRun(QStringLiteral("wayland-%1").arg(i)); // an upgrade: the dialog is shown
+        RunOptions opt = options();
+        weston->addTo(opt.environment);
+        opt.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        opt.timeoutMs = 30000;
+        const RunResult r = run(sb, opt);
+        ASSERT_FALSE(r.timedOut) << r.describe();
+        ASSERT_EQ(r.exitCode, 0) << r.describe();
+    }
+}
+
 } // namespace
