@@ -277,31 +277,12 @@ TEST_F(DesktopSession, EveryLanguageFitsTheScaledDialog)
 }
 
 // A Wayland session: the dialog is shown through the Wayland plug-in of the
-// launcher's own folder, on weston's headless back-end.
+// launcher's own folder, on weston's headless back-end. Qt's Wayland client
+// now and then never finishes tearing itself down; the launcher, whose work is
+// done by then, must still end, with status 0 and its lock released. Many
+// short runs on one compositor meet that moment (without the bound on the
+// teardown, a run hung in one test of three here).
 TEST_F(DesktopSession, DialogOnAWaylandCompositor)
-{
-    std::unique_ptr<DisplayServer> weston =
-        DisplayServer::westonHeadless(sb.base() + QStringLiteral("/weston-runtime"));
-    if (!weston->ok())
-        GTEST_SKIP() << weston->error().toStdString();
-    prepareRun(QStringLiteral("wayland"));
-    RunOptions opt = options();
-    weston->addTo(opt.environment);
-    opt.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-
-    const RunResult r = run(sb, opt);
-    expectJobDone(r, "wayland");
-    const QStringList spy = spyLines();
-    EXPECT_EQ(spyValue(spy, QStringLiteral("platform")), QStringLiteral("wayland")) << r.describe();
-    EXPECT_EQ(spyValue(spy, QStringLiteral("visible")), QStringLiteral("1"));
-    expectLabelFits(spy);
-}
-
-// Qt's Wayland client now and then never finishes tearing itself down; the
-// launcher, whose work is done by then, must still end, with status 0 and its
-// lock released. Many short runs on one compositor meet that moment (without
-// the bound, a run hung in one test of three here).
-TEST_F(DesktopSession, EndsOnAWaylandCompositorEveryTime)
 {
     std::unique_ptr<DisplayServer> weston =
         DisplayServer::westonHeadless(sb.base() + QStringLiteral("/weston-runtime"));
@@ -314,9 +295,16 @@ TEST_F(DesktopSession, EndsOnAWaylandCompositorEveryTime)
         weston->addTo(opt.environment);
         opt.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
         opt.timeoutMs = 30000;
+
         const RunResult r = run(sb, opt);
         ASSERT_FALSE(r.timedOut) << r.describe();
-        ASSERT_EQ(r.exitCode, 0) << r.describe();
+        expectJobDone(r, "wayland");
+        const QStringList spy = spyLines();
+        ASSERT_EQ(spyValue(spy, QStringLiteral("platform")), QStringLiteral("wayland"))
+            << r.describe();
+        ASSERT_EQ(spyValue(spy, QStringLiteral("visible")), QStringLiteral("1"));
+        if (i == 0)
+            expectLabelFits(spy);
     }
 }
 
