@@ -570,6 +570,7 @@ int Extractor::Count()
 int Extractor::Extract()
 {
     int ret = -1;
+    last_errno = 0;
     if (source.empty() || target.empty()) {
         LOG_MSG(L_ERR, kComp, "[ERROR] extractor(%d): Invalid Argument\n");
         return -1;
@@ -673,13 +674,16 @@ int Extractor::Extract()
             }
             // Warnings count as failures: a refused ".." entry is only a warning.
             if (archive_read_extract2(reader, entry, writer) != ARCHIVE_OK) {
+                // archive_read_extract2 keeps the writer's failure on the reader.
+                last_errno = archive_errno(reader);
                 LOG_MSG(L_ERR, kComp, "[ERROR] extractor(%d): archive_read_extract2 failed: '%s'\n",
-                        error_text(writer));
+                        error_text(reader));
                 break;
             }
             guard.Written(is_dir);
             progress.Step();
             if (archive_write_finish_entry(writer) != ARCHIVE_OK) {
+                last_errno = archive_errno(writer);
                 LOG_MSG(L_ERR, kComp,
                         "[ERROR] extractor(%d): archive_write_finish_entry failed: '%s'\n",
                         error_text(writer));

@@ -33,12 +33,16 @@ public:
     int Extract();
     /// Writes the path of every entry to standard output; 0 or -1.
     int List();
+    /// The system's error number behind the last failed Extract() (ENOSPC when
+    /// the disk was full, say); 0 when the archive itself was at fault.
+    int LastErrno() const { return last_errno; }
 
 private:
     int copy_data(struct archive *ar, struct archive *aw);
 
     ustring target;
     ustring source;
+    int last_errno = 0;
 };
 
 #endif

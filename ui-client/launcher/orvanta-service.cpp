@@ -341,12 +341,25 @@ int Service::ExtractPackage()
     Extractor ex;
     ex.SetSource(src);
     ex.SetTarget(dst);
-    return ex.Extract();
+    if (ex.Extract() == 0)
+        return 0;
+    if (ex.LastErrno() == ENOSPC || ex.LastErrno() == EDQUOT)
+        upgrade_failure = UpgradeFailure::NoSpace;
+    return -1;
 }
 
 // Every step is recorded in a journal beside the copy before it is taken, so
 // that an upgrade cut off at any moment is undone at the next start.
 int Service::PrepareUserEnv()
+{
+    upgrade_failure = UpgradeFailure::None;
+    const int ret = UpgradeWithBackup();
+    if (ret != 0 && upgrade_failure == UpgradeFailure::None)
+        upgrade_failure = UpgradeFailure::Failed;
+    return ret;
+}
+
+int Service::UpgradeWithBackup()
 {
     int rename_count = 0;
     const ustring app_dir = per_user_install_path;

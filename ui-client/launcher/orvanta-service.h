@@ -48,6 +48,15 @@ public:
     /// Removes the aged application folder; its result is not needed.
     void RemoveAgedFolders();
 
+    /// Why the private copy was not brought up to date, for what the user is told.
+    enum class UpgradeFailure {
+        None,     ///< no upgrade was needed, or it succeeded
+        Failed,   ///< the upgrade failed or could not begin; the old copy is in place
+        NoSpace,  ///< as Failed, for lack of room (space, inodes or quota)
+    };
+    /// What the last HandlePackageUpgrade() ended with.
+    UpgradeFailure LastUpgradeFailure() const { return upgrade_failure; }
+
 protected:
     struct VersionInfo {
         ustring major_version;
@@ -67,6 +76,8 @@ protected:
     /// Backs the private copy up, extracts, and removes the backup on success or
     /// restores it on failure: 0 or -1.
     virtual int PrepareUserEnv();
+    /// PrepareUserEnv()'s steps; upgrade_failure says why when it fails.
+    int UpgradeWithBackup();
 
     /// Copies a file or a whole folder tree: 0 or -1.
     int FSCopyPath(const ustring &src, const ustring &dst);
@@ -77,6 +88,8 @@ protected:
     void RecoverInterruptedUpgrade();
 
     int timeout = 0;
+    /// Set by the upgrade when it fails; read by the worker afterwards.
+    UpgradeFailure upgrade_failure = UpgradeFailure::None;
     /// The folder the upgrade works on, fixed at construction.
     ustring per_user_install_path;
     /// The package's version: the one to upgrade to.
