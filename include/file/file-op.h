@@ -118,7 +118,8 @@ int FSRename(const ustring &from, const ustring &to, bool do_case_check);
 
 /// Removes path; a directory with everything below it, depth first, staying on
 /// its own mount: a folder mounted below it (another file system, or a bind
-/// mount) is left as it is. A symbolic link is removed as a link, whatever
+/// mount) is left as it is, and a path that is itself a mount point is not
+/// emptied at all. A symbolic link is removed as a link, whatever
 /// slashes follow its name. Read-only folders of the caller's own are made
 /// writable on the way, as they could not be emptied otherwise. 0 removed or
 /// already absent; -1 empty path or not typable; -3 a removal failed (also
@@ -185,6 +186,9 @@ bool isFileLocked(const ustring &path, int flag);
 /// !isFileLocked(path, flag): true for a missing path.
 bool hasFilePermission(const ustring &path, int flag);
 
+/// Whether path (itself, not a link's target) is the root of a mount: a file
+/// system or a bind mount. False when it cannot be examined.
+bool FSIsMountRoot(const ustring &path);
 /// Whether path lies on NFS or CIFS.
 bool isMountPoint(const ustring &path);
 /// Whether path lies on an MS-DOS FAT file system.

@@ -128,7 +128,7 @@ MountId MountOf(const ustring &path, const FILE_INFO &info)
 }
 
 // Removes path, typed in info, with everything below it, staying on root's
-// mount (the path's own when root is null). 0 or -3.
+// mount (the path's own when root is null, which must be no mount point). 0 or -3.
 int RemoveExisting(const ustring &path, const FILE_INFO &info, const MountId *root)
 {
     if (info.type != FT_DIR)
@@ -604,8 +604,17 @@ int FSRemove(const ustring &path, bool /*allowundo*/)
         return -1;
     if (!info.isExist)
         return 0;
+    const ustring itself = WithoutTrailingSlashes(path);
+    // Emptying a mount point would delete the mounted file system's files, and
+    // the folder itself could not go anyway.
+    if (info.type == FT_DIR && FSIsMountRoot(itself)) {
+        LOG_MSG(L_ERR, kComp,
+                "[ERROR] file-op(%d): FSRemove: '%s' is a mount point; left in place\n",
+                itself.c_str());
+        return -3;
+    }
     // "link/" is removed as the link it names.
-    return RemoveExisting(WithoutTrailingSlashes(path), info, nullptr);
+    return RemoveExisting(itself, info, nullptr);
 }
 
 int FSOpenDir(const ustring &path, int flag, DIR_HANDLE &dh)
@@ -841,6 +850,25 @@ bool isFileLocked(const ustring &path, int flag)
 bool hasFilePermission(const ustring &path, int flag)
 {
     return !isFileLocked(path, flag);
+}
+
+bool FSIsMountRoot(const ustring &path)
+{
+    const ustring itself = WithoutTrailingSlashes(path);
+    struct statx stx;
+    if (statx(AT_FDCWD, itself.c_str(), AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &stx) != 0)
+        return false;
+    if ((stx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0)
+        return (stx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    // Kernels that do not mark mount roots: the folder lies on another mount
+    // than its parent.
+    struct statx parent;
+    if (!S_ISDIR(stx.stx_mode) ||
+        statx(AT_FDCWD, (itself + "/..").c_str(), 0, STATX_MNT_ID, &parent) != 0)
+        return false;
+    if ((stx.stx_mask & parent.stx_mask & STATX_MNT_ID) != 0)
+        return stx.stx_mnt_id != parent.stx_mnt_id;
+    return stx.stx_dev_major != parent.stx_dev_major || stx.stx_dev_minor != parent.stx_dev_minor;
 }
 
 bool isMountPoint(const ustring &path)

@@ -781,7 +781,7 @@ TEST_F(RemoveTest, ReadOnlyFoldersOfTheUserAreRemoved)
 
 // As rm --one-file-system: a file system mounted inside the tree, or a folder
 // bound there from the same one, is not emptied, and the tree is reported as
-// not removed whole.
+// not removed whole. Nor is the mount point when it is removed itself.
 TEST_F(RemoveTest, StaysOnTheTreesOwnFileSystem)
 {
     const std::string elsewhere = make_dir("elsewhere");
@@ -814,13 +814,19 @@ TEST_F(RemoveTest, StaysOnTheTreesOwnFileSystem)
                 return kChildCannot;
             if (FSRemove(tree.c_str(), false) != -3)
                 return 1;
-            return read_file(mnt + "/kept") == "kept" && exists(tree) ? 0 : 2;
+            if (read_file(mnt + "/kept") != "kept" || !exists(tree))
+                return 2;
+            // The mount point itself, with or without a trailing slash.
+            if (FSRemove(mnt.c_str(), false) != -3 || FSRemove((mnt + "/").c_str(), false) != -3)
+                return 3;
+            return read_file(mnt + "/kept") == "kept" ? 0 : 4;
         });
         if (r == kChildCannot)
             GTEST_SKIP() << "cannot mount in a private mount namespace here";
         EXPECT_EQ(r, 0) << log();
         expect_logged("[ERROR]",
                       "FSRemove: '" + mnt + "' is on another file system; left in place");
+        expect_logged("[ERROR]", "FSRemove: '" + mnt + "' is a mount point; left in place", 2);
     }
     EXPECT_EQ(read_file(path("elsewhere/kept")), "kept");
 }
