@@ -1,4 +1,5 @@
 #include "HarvaneLocale.h"
+#include "file/file-op.h"
 #include "launcher.h"
 #include "log.h"
 #include "orvanta-service.h"
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
@@ -104,8 +106,7 @@ static void initialize_logger()
 {
     const ustring level_path = Service::GetRootOrvantaInstallPath() + "/log/launcher.debug";
     const ustring log_folder_path = Service::GetUserOrvantaInstallPath() + "/log";
-    QDir dir;
-    if (!dir.mkpath(QString::fromUtf8(log_folder_path.c_str())))
+    if (FSMKDir(log_folder_path, true) != 0)
         return;
     Logger::Initialize(Logger::FILE_LOGGER, log_folder_path + "/launcher.log", level_path, 50);
 }
@@ -118,11 +119,18 @@ static QString getCurrentLanguageFileName()
 int main(int argc, char **argv)
 {
     initialize_resources(argc > 0 ? argv[0] : nullptr);
+    // Root on another user's home would leave the user's files root's: stop
+    // before anything is made there.
+    const std::string refusal = Service::ForeignHomeRefusal();
+    if (!refusal.empty()) {
+        fprintf(stderr, "%s\n", refusal.c_str());
+        return 0;
+    }
     const QByteArray asked_platforms = prepare_platform();
     // One launcher per per-user folder, whichever root or temporary folder it
     // runs with: the whole sequence works on that folder.
     QtSingleApplication app(argc, argv, true,
-                            QString::fromUtf8(Service::GetUserOrvantaInstallPath().c_str()));
+                            QByteArray(Service::GetUserOrvantaInstallPath().c_str()));
     restore_platform(asked_platforms);
     initialize_logger();
     if (!app.lockError().isEmpty())

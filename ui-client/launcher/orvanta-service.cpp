@@ -3,6 +3,8 @@
 #include "extractor.h"
 #include "file/file-op.h"
 #include "log.h"
+#include "package_size.h"
+#include "upgrade_journal.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,30 +12,21 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <map>
+#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
 
 const char *const kComp = "service_debug";
 const int MAX_RENAME_COUNT = 10;
-
-// What the upgrade journal records: the old copy is about to be moved aside
-// (pending) or has been, and the new copy is being written (extracting); or
-// the new copy is complete and the backups are being removed (cleaning).
-const char *const kPending = "pending";
-const char *const kExtracting = "extracting";
-const char *const kCleaning = "cleaning";
-const char *const kNoBackup = "none";
-const int kNoBackupIndex = -1;
-
-// A record is at most this long; anything longer was not written by us.
-const size_t kJournalMaxSize = 4096;
 
 ustring fromQString(const QString &s)
 {
@@ -54,6 +47,21 @@ ustring GetAppBackupDir(const ustring &app_dir, int tries)
     return backup_dir + tries_str;
 }
 
+ustring PackagePath()
+{
+    return Service::GetRootOrvantaResourceInstallPath() + "/package/orvanta.ovp";
+}
+
+// The nearest level of path that exists: where a folder still to be made
+// would take its room from.
+ustring NearestExisting(ustring path)
+{
+    struct stat st;
+    while (path.length() > 1 && lstat(path.c_str(), &st) != 0 && errno == ENOENT)
+        path = FSParentPath(path);
+    return path;
+}
+
 ustring AgedAppDir()
 {
     return Service::GetUserOrvantaInstallPath() + "/app";
@@ -65,14 +73,12 @@ ustring JournalPath(const ustring &app_dir)
     return app_dir + ".journal";
 }
 
-int SyncFolder(const ustring &dir)
+int Record(const ustring &app_dir, JournalRecord::State state, int backup)
 {
-    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    int r = fsync(fd);
-    close(fd);
-    return r;
+    JournalRecord record;
+    record.state = state;
+    record.backup = backup;
+    return WriteJournal(JournalPath(app_dir), record);
 }
 
 // Moves path into the aged folder, which every run removes at its end: what
@@ -114,124 +120,6 @@ int ClearWay(const ustring &path)
     return MoveAside(path);
 }
 
-ustring JournalText(const char *state, int backup)
-{
-    return ustring("# Orvanta.app is being replaced; the launcher restores the backup named "
-                   "here if it finds this file\nstate=") +
-           state + "\nbackup=" +
-           (backup == kNoBackupIndex ? ustring(kNoBackup) : ustring(std::to_string(backup))) +
-           "\n";
-}
-
-// Replaces the journal as a whole (written aside, synced, renamed over the
-// old one, folder synced), so it is never found half written.
-int WriteJournal(const ustring &app_dir, const char *state, int backup)
-{
-    const ustring path = JournalPath(app_dir);
-    const ustring tmp = path + ".new";
-    const ustring text = JournalText(state, backup);
-    unlink(tmp.c_str());
-    int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        LOG_MSG(L_ERR, kComp, "[ERROR] orvanta-service(%d): cannot write '%s': %s (%d)\n",
-                tmp.c_str(), std::strerror(errno), errno);
-        return -1;
-    }
-    bool ok = write(fd, text.c_str(), text.length()) == static_cast<ssize_t>(text.length()) &&
-              fsync(fd) == 0;
-    int err = errno;
-    ok = close(fd) == 0 && ok;
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        LOG_MSG(L_ERR, kComp, "[ERROR] orvanta-service(%d): cannot write '%s': %s (%d)\n",
-                path.c_str(), std::strerror(err), err);
-        unlink(tmp.c_str());
-        return -1;
-    }
-    SyncFolder(FSParentPath(path));
-    return 0;
-}
-
-void RemoveJournal(const ustring &app_dir)
-{
-    const ustring path = JournalPath(app_dir);
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) {
-        LOG_MSG(L_ERR, kComp, "[ERROR] orvanta-service(%d): cannot remove '%s': %s (%d)\n",
-                path.c_str(), std::strerror(errno), errno);
-        return;
-    }
-    SyncFolder(FSParentPath(path));
-}
-
-enum class JournalState { Absent, Valid, Invalid };
-
-struct JournalRecord {
-    const char *state = nullptr; ///< one of the three constants above, compared by address
-    int backup = kNoBackupIndex;
-};
-
-// Reads the journal without ever waiting (a FIFO in its place) or following a
-// link, and accepts only a record exactly as WriteJournal writes it; why
-// names what was found instead.
-JournalState ReadJournal(const ustring &path, JournalRecord &record, ustring &why)
-{
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT)
-            return JournalState::Absent;
-        why = ustring("lstat: ") + std::strerror(errno);
-        return JournalState::Invalid;
-    }
-    int fd = S_ISREG(st.st_mode)
-                 ? open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)
-                 : -1;
-    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        why = fd < 0 && S_ISREG(st.st_mode) ? ustring("open: ") + std::strerror(errno)
-                                             : ustring("not a regular file");
-        if (fd >= 0)
-            close(fd);
-        return JournalState::Invalid;
-    }
-    char buf[kJournalMaxSize + 1];
-    size_t size = 0;
-    ssize_t n;
-    while (size < sizeof buf && (n = read(fd, buf + size, sizeof buf - size)) > 0)
-        size += static_cast<size_t>(n);
-    close(fd);
-    // Comment lines aside, exactly the two lines WriteJournal writes, each
-    // complete with its line end.
-    const std::string text(buf, size);
-    std::map<std::string, std::string> fields;
-    bool valid = size > 0 && size <= kJournalMaxSize && text.back() == '\n';
-    for (size_t at = 0; valid && at < size;) {
-        const size_t end = text.find('\n', at);
-        const std::string line = text.substr(at, end - at);
-        at = end + 1;
-        if (!line.empty() && line[0] == '#')
-            continue;
-        const size_t eq = line.find('=');
-        const std::string key = line.substr(0, eq);
-        valid = eq != std::string::npos && (key == "state" || key == "backup") &&
-                fields.emplace(key, line.substr(eq + 1)).second;
-    }
-    const std::string state = fields["state"], backup = fields["backup"];
-    for (const char *known : {kPending, kExtracting, kCleaning}) {
-        if (valid && state == known)
-            record.state = known;
-    }
-    if (record.state != nullptr && backup.size() == 1 && backup[0] >= '0' && backup[0] <= '9')
-        record.backup = backup[0] - '0';
-    else if (record.state != kExtracting || backup != kNoBackup)
-        record.state = nullptr;
-    if (record.state != nullptr)
-        return JournalState::Valid;
-    why = size == 0 ? "empty" : "not a record of the launcher";
-    return JournalState::Invalid;
-}
-
 // Flushes everything written to the file system that holds dir.
 int SyncFileSystem(const ustring &dir)
 {
@@ -241,20 +129,6 @@ int SyncFileSystem(const ustring &dir)
     int r = syncfs(fd);
     close(fd);
     return r;
-}
-
-// Reads the four keys of group "Version" into the fields given, in key order;
-// a key that is absent leaves its field as it was.
-void ReadVersionKeys(const ustring &path, ustring *const fields[4])
-{
-    static const char *const keys[4] = {"major_version", "minor_version", "build_version",
-                                        "icon_overlay_version"};
-    QSettings settings(QString::fromUtf8(path.c_str()), QSettings::IniFormat);
-    settings.beginGroup("Version");
-    for (int i = 0; i < 4; ++i) {
-        if (settings.contains(keys[i]))
-            *fields[i] = fromQString(settings.value(keys[i]).toString());
-    }
 }
 
 } // namespace
@@ -270,7 +144,34 @@ void Service::SetTimeout(int t)
 
 ustring Service::GetUserInstallPath()
 {
-    return fromQString(QDir::homePath());
+    // The environment's bytes as they are: a home whose name is not UTF-8
+    // must still name the same folder on disk.
+    const char *home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0')
+        return ustring(home);
+    // Without HOME, the home folder the password database gives the user.
+    const long max = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buf(max > 0 ? static_cast<size_t>(max) : 16384);
+    struct passwd pw;
+    struct passwd *found = nullptr;
+    if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &found) == 0 && found != nullptr &&
+        found->pw_dir != nullptr && found->pw_dir[0] != '\0')
+        return ustring(found->pw_dir);
+    return ustring("/");
+}
+
+std::string Service::ForeignHomeRefusal()
+{
+    if (geteuid() != 0)
+        return std::string();
+    for (const ustring &path : {GetUserInstallPath(), GetUserOrvantaInstallPath()}) {
+        struct stat st;
+        if (stat(path.c_str(), &st) == 0 && st.st_uid != 0)
+            return std::string("launcher: not running as root on '") + path.c_str() +
+                   "', which belongs to user " + std::to_string(st.st_uid) +
+                   ": its files would become root's";
+    }
+    return std::string();
 }
 
 ustring Service::GetRootOrvantaInstallPath()
@@ -306,30 +207,53 @@ void Service::LoadSourceVersion()
         LOG_MSG(L_INFO, kComp, "[INFO] orvanta-service(%d): source does not exist\n");
         return;
     }
-    ustring *const fields[4] = {&source_version.major_version, &source_version.minor_version,
-                                &source_version.build_version,
-                                &source_version.icon_overlay_version};
-    ReadVersionKeys(path, fields);
-    LOG_MSG(L_INFO, kComp, "[INFO] orvanta-service(%d): source_version = (%s, %s, %s, %s)\n",
-            source_version.major_version.c_str(), source_version.minor_version.c_str(),
-            source_version.build_version.c_str(), source_version.icon_overlay_version.c_str());
+    LoadVersion(path, "source", source_version);
 }
 
 void Service::LoadTargetVersion()
 {
-    const ustring path = GetRootOrvantaResourceInstallPath() + "/" + "INFO";
-    ustring *const fields[4] = {&target_version.major_version, &target_version.minor_version,
-                                &target_version.build_version,
-                                &target_version.icon_overlay_version};
-    ReadVersionKeys(path, fields);
-    LOG_MSG(L_INFO, kComp, "[INFO] orvanta-service(%d): target_version = (%s, %s, %s, %s)\n",
-            target_version.major_version.c_str(), target_version.minor_version.c_str(),
-            target_version.build_version.c_str(), target_version.icon_overlay_version.c_str());
+    // A missing package version file presents no keys: the record stays empty.
+    LoadVersion(GetRootOrvantaResourceInstallPath() + "/" + "INFO", "target", target_version);
+}
+
+void Service::LoadVersion(const ustring &path, const char *which, VersionInfo &version)
+{
+    const struct {
+        const char *key;
+        ustring *field;
+    } keys[] = {{"major_version", &version.major_version},
+                {"minor_version", &version.minor_version},
+                {"build_version", &version.build_version},
+                {"icon_overlay_version", &version.icon_overlay_version}};
+    // A FIFO or a folder in the file's place presents no keys and is never
+    // waited on.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        // Qt would turn a path that is not UTF-8 into another one: such a file
+        // is handed over by its descriptor. Others keep their own name, as
+        // QSettings caches files by name (and size and time).
+        const QString name = QString::fromUtf8(path.c_str());
+        QSettings settings(
+            name.toUtf8() == path.c_str() ? name : QStringLiteral("/proc/self/fd/%1").arg(fd),
+            QSettings::IniFormat);
+        settings.beginGroup("Version");
+        // A key that is absent leaves its field as it was.
+        for (const auto &k : keys) {
+            if (settings.contains(k.key))
+                *k.field = fromQString(settings.value(k.key).toString());
+        }
+    }
+    if (fd >= 0)
+        close(fd);
+    LOG_MSG(L_INFO, kComp, "[INFO] orvanta-service(%d): %s_version = (%s, %s, %s, %s)\n", which,
+            version.major_version.c_str(), version.minor_version.c_str(),
+            version.build_version.c_str(), version.icon_overlay_version.c_str());
 }
 
 int Service::ExtractPackage()
 {
-    const ustring src = GetRootOrvantaResourceInstallPath() + "/package/orvanta.ovp";
+    const ustring src = PackagePath();
     const ustring dst = GetUserOrvantaAppInstallPath();
     if (FSMKDir(dst, true) < 0) {
         LOG_MSG(L_ERR, kComp, "[ERROR] orvanta-service(%d): failed to create folder: '%s'\n",
@@ -346,6 +270,76 @@ int Service::ExtractPackage()
     if (ex.LastErrno() == ENOSPC || ex.LastErrno() == EDQUOT)
         upgrade_failure = UpgradeFailure::NoSpace;
     return -1;
+}
+
+void Service::RemoveKeptBackups()
+{
+    const ustring app_dir = per_user_install_path;
+    // Without a journal nothing refers to a backup; without the copy, a
+    // backup may be the only one left.
+    if (!IsFileExist(app_dir, false) || IsFileExist(JournalPath(app_dir), false))
+        return;
+    for (int i = 0; i < MAX_RENAME_COUNT; ++i) {
+        const ustring backup = GetAppBackupDir(app_dir, i);
+        FILE_INFO info;
+        // A backup is a folder; anything else at its name is not ours.
+        if (GetFileInfo(backup, info) != 0 || !info.isExist || info.type != FT_DIR)
+            continue;
+        LOG_MSG(L_NOTICE, kComp,
+                "[NOTE] orvanta-service(%d): removing '%s', kept from an earlier upgrade\n",
+                backup.c_str());
+        ClearWay(backup);
+    }
+}
+
+int Service::CheckUpgradeCanFinish()
+{
+    const ustring app_dir = per_user_install_path;
+    // A mount point cannot be moved aside, nor emptied without deleting the
+    // mounted files.
+    if (FSIsMountRoot(app_dir)) {
+        LOG_MSG(L_ERR, kComp,
+                "[ERROR] orvanta-service(%d): '%s' is a mount point and cannot be replaced; not "
+                "upgrading\n",
+                app_dir.c_str());
+        upgrade_failure = UpgradeFailure::Failed;
+        return -1;
+    }
+    // The backup, the journal and the new copy are all made in this folder.
+    const ustring folder = NearestExisting(FSParentPath(app_dir));
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        const int err = errno;
+        LOG_MSG(L_ERR, kComp,
+                "[ERROR] orvanta-service(%d): cannot write in '%s': %s (%d); not upgrading\n",
+                folder.c_str(), std::strerror(err), err);
+        upgrade_failure = UpgradeFailure::Failed;
+        return -1;
+    }
+    // A first check of room only: the extraction still meets a full disk.
+    // What cannot be measured is left to the extraction to report.
+    PackageSize need;
+    struct statvfs fs;
+    if (MeasurePackage(PackagePath(), need) != 0 || statvfs(folder.c_str(), &fs) != 0)
+        return 0;
+    // Root may use the blocks and inodes kept back for it.
+    const bool root = geteuid() == 0;
+    const unsigned long long free_bytes =
+        static_cast<unsigned long long>(root ? fs.f_bfree : fs.f_bavail) * fs.f_frsize;
+    const unsigned long long free_inodes = root ? fs.f_ffree : fs.f_favail;
+    // Beside the entries: the copy's own folder, the journal and its temporary.
+    const unsigned long long inodes = need.entries + 3;
+    // A file system that counts no inodes reports none at all.
+    const bool inodes_short = fs.f_files != 0 && inodes > free_inodes;
+    if (need.bytes > free_bytes || inodes_short) {
+        LOG_MSG(L_ERR, kComp,
+                "[ERROR] orvanta-service(%d): no room in '%s' for the new copy: %s (%d): %llu "
+                "bytes and %llu inodes needed, %llu and %llu free; not upgrading\n",
+                folder.c_str(), std::strerror(ENOSPC), ENOSPC,
+                static_cast<unsigned long long>(need.bytes), inodes, free_bytes, free_inodes);
+        upgrade_failure = UpgradeFailure::NoSpace;
+        return -1;
+    }
+    return 0;
 }
 
 // Every step is recorded in a journal beside the copy before it is taken, so
@@ -376,7 +370,7 @@ int Service::UpgradeWithBackup()
     if (IsFileExist(app_dir, false)) {
         for (;;) {
             backup_dir = GetAppBackupDir(app_dir, rename_count);
-            if (WriteJournal(app_dir, kPending, rename_count) != 0)
+            if (Record(app_dir, JournalRecord::Pending, rename_count) != 0)
                 return -1;
             if (FSRename(app_dir, backup_dir, false) == 0)
                 break;
@@ -389,18 +383,18 @@ int Service::UpgradeWithBackup()
                         "[ERROR] orvanta-service(%d): failed to backup app from '%s' -> '%s' at "
                         "max retries, exiting\n",
                         app_dir.c_str(), backup_dir.c_str());
-                RemoveJournal(app_dir);
+                RemoveJournal(JournalPath(app_dir));
                 return -1;
             }
         }
-        if (WriteJournal(app_dir, kExtracting, rename_count) != 0) {
+        if (Record(app_dir, JournalRecord::Extracting, rename_count) != 0) {
             // Without the record, a cut-off extraction could not be told from
             // a complete copy: put the old copy back and leave it.
             if (FSRename(backup_dir, app_dir, false) == 0)
-                RemoveJournal(app_dir);
+                RemoveJournal(JournalPath(app_dir));
             return -1;
         }
-    } else if (WriteJournal(app_dir, kExtracting, kNoBackupIndex) != 0) {
+    } else if (Record(app_dir, JournalRecord::Extracting, JournalRecord::kNoBackup) != 0) {
         return -1;
     }
 
@@ -416,17 +410,17 @@ int Service::UpgradeWithBackup()
         // Recorded first, so that backups left half removed go at the next
         // start. Without that record an interruption would restore a half
         // removed backup over the new copy: the backups then stay.
-        if (WriteJournal(app_dir, kCleaning, rename_count) != 0) {
+        if (Record(app_dir, JournalRecord::Cleaning, rename_count) != 0) {
             LOG_MSG(L_WARNING, kComp,
                     "[WARNING] orvanta-service(%d): keeping the backups of '%s' until the next "
                     "upgrade\n",
                     app_dir.c_str());
-            RemoveJournal(app_dir);
+            RemoveJournal(JournalPath(app_dir));
             return 0;
         }
         for (int i = 0; i <= rename_count; ++i)
             ClearWay(GetAppBackupDir(app_dir, i));
-        RemoveJournal(app_dir);
+        RemoveJournal(JournalPath(app_dir));
         return 0;
     }
 
@@ -436,7 +430,7 @@ int Service::UpgradeWithBackup()
                 "to rollback\n");
         // A half-written first copy would later pass for a complete one.
         if (ClearWay(app_dir) == 0)
-            RemoveJournal(app_dir);
+            RemoveJournal(JournalPath(app_dir));
         return -1;
     }
     LOG_MSG(L_ERR, kComp,
@@ -444,7 +438,7 @@ int Service::UpgradeWithBackup()
     // The journal stays when the old copy could not be put back, so that the
     // next start tries again.
     if (ClearWay(app_dir) == 0 && FSRename(backup_dir, app_dir, false) == 0)
-        RemoveJournal(app_dir);
+        RemoveJournal(JournalPath(app_dir));
     return -1;
 }
 
@@ -460,34 +454,34 @@ void Service::RecoverInterruptedUpgrade()
         MoveAside(cut);
 
     JournalRecord record;
-    ustring why;
+    std::string why;
     switch (ReadJournal(journal, record, why)) {
-    case JournalState::Absent:
+    case JournalRead::Absent:
         return;
-    case JournalState::Invalid:
+    case JournalRead::Invalid:
         // Not ours to act on: no folder is touched on its word.
         LOG_MSG(L_WARNING, kComp,
                 "[WARNING] orvanta-service(%d): ignoring the upgrade journal '%s' (%s)\n",
                 journal.c_str(), why.c_str());
         MoveAside(journal);
         return;
-    case JournalState::Valid:
+    case JournalRead::Valid:
         break;
     }
 
-    if (record.state == kCleaning) {
+    if (record.state == JournalRecord::Cleaning) {
         // The new copy is complete; only the backups were still to go.
         for (int i = 0; i <= record.backup; ++i)
             ClearWay(GetAppBackupDir(app_dir, i));
-        RemoveJournal(app_dir);
+        RemoveJournal(JournalPath(app_dir));
         return;
     }
     LOG_MSG(L_WARNING, kComp,
             "[WARNING] orvanta-service(%d): an upgrade of '%s' was interrupted (%s), restoring "
             "the previous copy\n",
-            app_dir.c_str(), record.state);
+            app_dir.c_str(), JournalStateName(record.state));
 
-    if (record.backup == kNoBackupIndex) {
+    if (record.backup == JournalRecord::kNoBackup) {
         // A first installation: nothing to restore, the partial copy goes.
         if (ClearWay(app_dir) != 0)
             return;
@@ -497,14 +491,14 @@ void Service::RecoverInterruptedUpgrade()
         // extracting, whatever stands at app_dir is partial. A backup that no
         // longer exists was already moved back.
         bool restore = IsFileExist(backup_dir, false) &&
-                       (record.state != kPending || !IsFileExist(app_dir, false));
+                       (record.state != JournalRecord::Pending || !IsFileExist(app_dir, false));
         if (restore && (ClearWay(app_dir) != 0 || FSRename(backup_dir, app_dir, false) != 0)) {
             LOG_MSG(L_ERR, kComp, "[ERROR] orvanta-service(%d): cannot restore '%s' from '%s'\n",
                     app_dir.c_str(), backup_dir.c_str());
             return;
         }
     }
-    RemoveJournal(app_dir);
+    RemoveJournal(JournalPath(app_dir));
 }
 
 void Service::RemoveAgedFolders()

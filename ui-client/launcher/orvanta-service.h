@@ -3,6 +3,8 @@
 
 #include "ustring/ustring.h"
 
+#include <string>
+
 /// The per-user installation service: where the package and the user's private
 /// copy live, and how the copy is brought up to date from the package.
 ///
@@ -45,6 +47,11 @@ public:
     /// GetUserOrvantaInstallPath() + "/data".
     static ustring GetUserOrvantaDataInstallPath();
 
+    /// Empty when this process may work in the user's home; otherwise one line
+    /// saying why not: it runs as root on a home (or per-user folder) that
+    /// belongs to another user, whose files would become root's.
+    static std::string ForeignHomeRefusal();
+
     /// Removes the aged application folder; its result is not needed.
     void RemoveAgedFolders();
 
@@ -73,11 +80,25 @@ protected:
     virtual void LoadSourceVersion();
     /// Fills target_version from the package's version file.
     virtual void LoadTargetVersion();
+    /// Reads the four keys of group "Version" of the version file at path into
+    /// version and logs them as which ("source", "target") + "_version".
+    static void LoadVersion(const ustring &path, const char *which, VersionInfo &version);
     /// Backs the private copy up, extracts, and removes the backup on success or
     /// restores it on failure: 0 or -1.
     virtual int PrepareUserEnv();
     /// PrepareUserEnv()'s steps; upgrade_failure says why when it fails.
     int UpgradeWithBackup();
+
+    /// Removes the folders at the backup names that a completed upgrade left
+    /// (when there was no room to record their removal), so that they take
+    /// no room from the next one. Only beside a copy and without a journal.
+    void RemoveKeptBackups();
+    /// Checks, before anything is stopped or moved, what the upgrade needs: a
+    /// copy that is no mount point, a per-user folder this process may write
+    /// in, and room for the new copy beside the old one (as far as the
+    /// package tells its size). 0, or -1 with one error logged naming the
+    /// cause and upgrade_failure set.
+    int CheckUpgradeCanFinish();
 
     /// Copies a file or a whole folder tree: 0 or -1.
     int FSCopyPath(const ustring &src, const ustring &dst);

@@ -1,7 +1,6 @@
 #include "qtsingleapplication.h"
 
-#include <QDir>
-#include <QFile>
+#include "file/file-op.h"
 
 #include <cerrno>
 #include <cstring>
@@ -40,17 +39,18 @@ int tryLockFile(int fd)
 } // namespace
 
 QtSingleApplication::QtSingleApplication(int &argc, char **argv, bool GUIenabled,
-                                         const QString &lockFolder)
+                                         const QByteArray &lockFolder)
     : QApplication(argc, argv)
 {
     if (!GUIenabled)
         qWarning("QtSingleApplication: a non-GUI application is not supported; running with GUI");
 
-    const QString path = lockFolder + QLatin1Char('/') + QLatin1String(kLockName);
-    QDir().mkpath(lockFolder);
+    const QByteArray bytes = lockFolder + '/' + kLockName;
+    // For messages only.
+    const QString path = QString::fromLocal8Bit(bytes);
+    FSMKDir(ustring(lockFolder.constData()), true);
     // Never follows a link and never waits on a FIFO put in the file's place.
-    fd = open(QFile::encodeName(path).constData(),
-              O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    fd = open(bytes.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0) {
         error = systemError("open", path, errno);
         return;

@@ -2,6 +2,7 @@
 #define ORVANTA_QTSINGLEAPPLICATION_H
 
 #include <QApplication>
+#include <QByteArray>
 #include <QString>
 
 /// A QApplication that knows whether another instance already works on the
@@ -20,8 +21,9 @@ class QtSingleApplication : public QApplication
 
 public:
     /// GUIenabled must be true: Qt 5's QApplication always has a GUI.
-    /// lockFolder is the folder the instance works on.
-    QtSingleApplication(int &argc, char **argv, bool GUIenabled, const QString &lockFolder);
+    /// lockFolder is the folder the instance works on, as the file system's
+    /// bytes: a path that is not UTF-8 must not become another one.
+    QtSingleApplication(int &argc, char **argv, bool GUIenabled, const QByteArray &lockFolder);
     ~QtSingleApplication() override;
 
     /// True when another live process holds the lock.

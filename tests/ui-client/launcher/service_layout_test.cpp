@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <pwd.h>
+#include <string>
+#include <unistd.h>
+
 using orvanta_test::QtAppEnvironment;
 using orvanta_test::RunOptions;
 using orvanta_test::RunResult;
@@ -129,6 +134,37 @@ TEST(LinuxServiceTest, ConstructionFixesThePerUserApplicationFolder)
     EXPECT_STREQ(service.installPath().c_str(), "/home/u/.OrvantaBackup/Orvanta.app");
     EXPECT_STREQ(Service::GetUserOrvantaAppInstallPath().c_str(),
                  "/home/other/.OrvantaBackup/Orvanta.app");
+}
+
+// The home folder is the environment's bytes, whatever they encode; without
+// HOME (or with an empty one) it is the password database's entry of the user.
+TEST(LinuxServiceTest, HomeComesFromTheEnvironmentOrThePasswordDatabase)
+{
+    const struct passwd *pw = getpwuid(getuid());
+    ASSERT_NE(pw, nullptr);
+    const std::string database = pw->pw_dir;
+    const struct {
+        const char *name;
+        const char *home; // null: unset
+        std::string want;
+    } cases[] = {
+        {"plain", "/home/u", "/home/u"},
+        {"not_utf8", "/home/h\xff\xfe-\xe9t\xe9", "/home/h\xff\xfe-\xe9t\xe9"},
+        {"unset", nullptr, database},
+        {"empty", "", database},
+    };
+    const QByteArray old = qgetenv("HOME");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.home)
+            setenv("HOME", c.home, 1);
+        else
+            unsetenv("HOME");
+        EXPECT_EQ(std::string(Service::GetUserInstallPath().c_str()), c.want);
+        EXPECT_EQ(std::string(Service::GetUserOrvantaAppInstallPath().c_str()),
+                  c.want + "/.OrvantaBackup/Orvanta.app");
+    }
+    qputenv("HOME", old);
 }
 
 // Until the service's operations are in place, nothing may claim an upgrade.

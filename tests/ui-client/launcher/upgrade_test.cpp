@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <dirent.h>
 #include <fstream>
 #include <map>
 #include <string>
@@ -320,13 +322,15 @@ TEST_F(UpgradeTest, FailedFirstInstallationLeavesNoHalfCopy)
     EXPECT_EQ(leftovers(sb), std::vector<std::string>());
 }
 
+// Files at backup names are no backups of ours: they stay until a move has
+// passed them, and then go with the backup.
 TEST_F(UpgradeTest, BlockedBackupNamesAreSkipped)
 {
     const Entries package = client_tree("124");
     ASSERT_EQ(install_package(sb, "124", package), "");
     install_copy(sb, "123");
-    ASSERT_TRUE(sb.writeFile(sb.appPath() + "_tmp/keep", "a left-over folder in the way"));
-    ASSERT_TRUE(sb.writeFile(sb.appPath() + "_tmp1", "a file where a backup should go"));
+    ASSERT_TRUE(sb.writeFile(sb.appPath() + "_tmp", "a file where a backup should go"));
+    ASSERT_TRUE(sb.writeFile(sb.appPath() + "_tmp1", "another one"));
 
     const RunResult r = run_launcher();
     EXPECT_EQ(diff_snapshots(tree_of(package), snapshot(str(sb.appPath()))), "") << r.describe();
@@ -341,7 +345,7 @@ TEST_F(UpgradeTest, TenBlockedNamesLeaveTheCopyAlone)
     install_copy(sb, "123");
     for (int i = 0; i < 10; ++i) {
         const QString name = sb.appPath() + "_tmp" + (i ? QString::number(i) : QString());
-        ASSERT_TRUE(sb.writeFile(name + "/keep", "in the way"));
+        ASSERT_TRUE(sb.writeFile(name, "in the way"));
     }
     const Snapshot before = home_snapshot(sb);
     const RunResult r = run_launcher();
@@ -351,6 +355,27 @@ TEST_F(UpgradeTest, TenBlockedNamesLeaveTheCopyAlone)
     EXPECT_TRUE(logged(r, "Failed to upgrade package\n"));
     EXPECT_EQ(diff_snapshots(before, home_snapshot(sb)), "");
     EXPECT_FALSE(exists(sb.appPath() + ".journal"));
+}
+
+// Backups that a completed upgrade had to keep go before the next upgrade,
+// whatever their number; beside a copy and without a journal nothing needs
+// them.
+TEST_F(UpgradeTest, KeptBackupsGoBeforeTheNextUpgrade)
+{
+    const Entries package = client_tree("125");
+    ASSERT_EQ(install_package(sb, "125", package), "");
+    install_copy(sb, "124");
+    materialize(str(sb.appPath()) + "_tmp", client_tree("123"));
+    materialize(str(sb.appPath()) + "_tmp4", client_tree("122"));
+
+    const RunResult r = run_launcher();
+    EXPECT_EQ(diff_snapshots(tree_of(package), snapshot(str(sb.appPath()))), "") << r.describe();
+    EXPECT_EQ(leftovers(sb), std::vector<std::string>()) << r.describe();
+    EXPECT_TRUE(logged(r, ("removing '" + sb.appPath() + "_tmp4', kept from an earlier upgrade\n")
+                              .toUtf8()
+                              .constData()))
+        << r.describe();
+    EXPECT_FALSE(r.log.contains("failed to backup app")) << r.describe();
 }
 
 TEST_F(UpgradeTest, AgedFolderIsRemovedOnEveryRun)
@@ -665,7 +690,9 @@ TEST_F(UpgradeTest, FullDiskRestoresTheOldCopyByteForByte)
     REQUIRE_MOUNT_NAMESPACE();
     Entries package = client_tree("124");
     package.push_back(ArchiveEntry::file("lib/huge.bin", std::string(3 << 20, 'h')));
-    ASSERT_EQ(install_package(sb, "124", package), "");
+    // zstd as written here tells no size: the first check lets it through and
+    // the extraction meets the full disk.
+    ASSERT_EQ(install_package(sb, "124", package, ArchiveFormat::TarZst), "");
     install_copy(sb, "123");
     const Snapshot before = snapshot(str(sb.appPath()));
 
@@ -706,7 +733,7 @@ TEST_F(UpgradeTest, NoRoomToRecordTheCleaningKeepsTheBackup)
         if (r.exitCode != 0 && r.err.contains("unshare"))
             GTEST_SKIP() << "no private mount namespace here: " << r.err.toStdString();
         ASSERT_EQ(r.exitCode, 0) << r.describe();
-        if (log.contains("rollback to old installation"))
+        if (log.contains("rollback to old installation") || log.contains("): no room in '"))
             continue; // the new copy does not fit yet
         ASSERT_TRUE(log.contains("): keeping the backups of '")) << str(log);
         EXPECT_EQ(diff_snapshots(tree_of(package), snapshot(str(saved + "/Orvanta.app"))), "");
@@ -716,6 +743,317 @@ TEST_F(UpgradeTest, NoRoomToRecordTheCleaningKeepsTheBackup)
         return;
     }
     FAIL() << "no inode limit between the new copy and its cleaning record was found";
+}
+
+// Runs the launcher in a private mount namespace: setup (shell commands, as
+// root) first; with client, a client started from the copy (a copy of sleep
+// as its executable) that writes its pid file; then the launcher as the user
+// launchers run as, and check (shell commands). Returns the run with the
+// launcher's log and the "key=value" lines printed (status, client=alive or
+// gone, and check's own). Skips where no private mount namespace can be made.
+struct MountRun {
+    RunResult result;
+    std::map<std::string, std::string> report;
+};
+
+MountRun run_with_mounts(const Sandbox &sb, const QString &setup, bool client,
+                         const QString &check = QString())
+{
+    const QString as = dropToTestUser().join(' ');
+    const QString script =
+        QStringLiteral(
+            "alive() { [ -r /proc/$1/stat ] && ! sed 's/.*) //' /proc/$1/stat | grep -q '^Z'; }\n"
+            "set -e\n%1\nset +e\nc=\n"
+            "if [ -n '%2' ]; then %3 '%4/bin/orvanta-ui' 600 & c=$!; "
+            "%3 sh -c 'echo \"pid=$1\" >\"$2\"' put \"$c\" '%5/ui.pid'; fi\n"
+            "%3 '%6'; echo \"status=$?\"\n"
+            "if [ -n \"$c\" ]; then if alive \"$c\"; then echo client=alive; "
+            "else echo client=gone; fi; kill -9 \"$c\"; fi\n%7\n")
+            .arg(setup, client ? QStringLiteral("yes") : QString(), as, sb.appPath(),
+                 sb.userInstallPath(), sb.launcher(), check);
+    RunOptions opt;
+    opt.program = "/usr/bin/unshare";
+    opt.arguments = QStringList{"-m", "--propagation", "private", "/bin/sh", "-c", script};
+    opt.keepUser = true;
+    MountRun m;
+    m.result = run(sb, opt);
+    for (const std::string &line : lines_of(m.result.out.toStdString())) {
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos)
+            m.report[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return m;
+}
+
+// Mount options that give the test user the file system's root, when active.
+QString owned_by_launcher_user(const QString &options)
+{
+    return testUser().active ? options + QStringLiteral(",uid=%1,gid=%2,mode=0755")
+                                             .arg(testUser().uid)
+                                             .arg(testUser().gid)
+                             : options;
+}
+
+#define SKIP_WITHOUT_MOUNTS(m)                                                                     \
+    if ((m).result.exitCode != 0 && (m).result.err.contains("unshare"))                            \
+    GTEST_SKIP() << "no private mount namespace here: " << (m).result.err.toStdString()
+
+// The copy with a client that runs as long as nobody stops it.
+void install_copy_with_client(const Sandbox &sb, const std::string &build)
+{
+    install_copy(sb, build);
+    QFile::remove(sb.appPath() + "/bin/orvanta-ui");
+    ASSERT_FALSE(
+        sb.placeProgram("/bin/sleep", "home/.OrvantaBackup/Orvanta.app/bin/orvanta-ui").isEmpty());
+}
+
+// Where the new copy cannot fit, as the package tells its size, the upgrade
+// does not begin: the client goes on running, the copy stays as it was, and
+// one error says why.
+struct NoRoomCase {
+    const char *name;
+    const char *mount_options;
+    ArchiveFormat format;
+    int small_files; // files beside the large one
+    int large_bytes;
+};
+
+class UpgradeNoRoom : public UpgradeTest, public testing::WithParamInterface<NoRoomCase>
+{
+};
+
+TEST_P(UpgradeNoRoom, IsFoundBeforeTheClientIsStopped)
+{
+    REQUIRE_MOUNT_NAMESPACE();
+    const NoRoomCase &c = GetParam();
+    Entries package = client_tree("124");
+    package.push_back(ArchiveEntry::file("lib/large.bin", std::string(c.large_bytes, 'h')));
+    for (int i = 0; i < c.small_files; ++i)
+        package.push_back(ArchiveEntry::file("share/f" + std::to_string(i), "x"));
+    ASSERT_EQ(install_package(sb, "124", package, c.format), "");
+    install_copy_with_client(sb, "123");
+    const Snapshot before = snapshot(str(sb.appPath()));
+
+    const QString user = sb.userInstallPath(), saved = sb.base() + "/user-saved";
+    const QString logs = sb.base() + "/logs";
+    QDir().mkpath(logs);
+    const MountRun m = run_with_mounts(
+        sb,
+        QStringLiteral("cp -a '%1' '%2'; mount -t tmpfs -o '%3' tmpfs '%1'; cp -a '%2'/. '%1'/; "
+                       "rm -rf '%2'; mkdir -p '%1/log'; mount --bind '%4' '%1/log'")
+            .arg(user, saved, owned_by_launcher_user(c.mount_options), logs),
+        true,
+        QStringLiteral("umount '%1/log'; rmdir '%1/log'; mkdir '%2'; cp -a '%1'/. '%2'/")
+            .arg(user, saved));
+    SKIP_WITHOUT_MOUNTS(m);
+    const QByteArray log = QByteArray::fromStdString(read_file(str(logs) + "/launcher.log"));
+    ASSERT_EQ(m.report.at("status"), "0") << m.result.describe();
+    EXPECT_EQ(m.report.at("client"), "alive") << str(QString::fromUtf8(log));
+    EXPECT_TRUE(log.contains(
+        ("): no room in '" + user + "' for the new copy: No space left on device (28): ").toUtf8()))
+        << str(QString::fromUtf8(log));
+    EXPECT_EQ(log.count("[ERROR] orvanta-service("), 1) << "one error, the cause";
+    EXPECT_FALSE(log.contains("Failed to extract package"));
+    EXPECT_EQ(diff_snapshots(before, snapshot(str(saved + "/Orvanta.app"))), "");
+    EXPECT_FALSE(exists(saved + "/Orvanta.app_tmp"));
+    EXPECT_FALSE(exists(saved + "/Orvanta.app.journal"));
+}
+
+const NoRoomCase kNoRoomCases[] = {
+    {"space_gzip_trailer", "size=2m", ArchiveFormat::TarGz, 0, 3 << 20},
+    {"space_xz_index", "size=2m", ArchiveFormat::TarXz, 0, 3 << 20},
+    {"space_zip_directory", "size=2m", ArchiveFormat::Zip, 0, 3 << 20},
+    {"inodes_zip_directory", "nr_inodes=60", ArchiveFormat::Zip, 100, 10},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, UpgradeNoRoom, testing::ValuesIn(kNoRoomCases),
+                         [](const testing::TestParamInfo<NoRoomCase> &i) {
+                             return std::string(i.param.name);
+                         });
+
+// Kept backups would take the room the next copy needs: with the old copy,
+// one kept backup and the new copy the disk is too small, without the backup
+// it is not.
+TEST_F(UpgradeTest, KeptBackupsNeverBlockALaterUpgrade)
+{
+    REQUIRE_MOUNT_NAMESPACE();
+    auto with_large = [](Entries e, char fill) {
+        e.push_back(ArchiveEntry::file("lib/large.bin", std::string(1 << 20, fill)));
+        return e;
+    };
+    const Entries package = with_large(client_tree("125"), 'n');
+    ASSERT_EQ(install_package(sb, "125", package), "");
+    QDir().mkpath(sb.userInstallPath());
+    materialize(str(sb.appPath()), with_large(client_tree("124"), 'c'));
+    materialize(str(sb.appPath()) + "_tmp", with_large(client_tree("123"), 'b'));
+
+    const QString user = sb.userInstallPath(), saved = sb.base() + "/user-saved";
+    const QString logs = sb.base() + "/logs";
+    QDir().mkpath(logs);
+    const MountRun m = run_with_mounts(
+        sb,
+        QStringLiteral("cp -a '%1' '%2'; mount -t tmpfs -o '%3' tmpfs '%1'; cp -a '%2'/. '%1'/; "
+                       "rm -rf '%2'; mkdir -p '%1/log'; mount --bind '%4' '%1/log'")
+            .arg(user, saved, owned_by_launcher_user("size=2600k"), logs),
+        false,
+        QStringLiteral("umount '%1/log'; rmdir '%1/log'; mkdir '%2'; cp -a '%1'/. '%2'/")
+            .arg(user, saved));
+    SKIP_WITHOUT_MOUNTS(m);
+    const std::string log = read_file(str(logs) + "/launcher.log");
+    ASSERT_EQ(m.report.at("status"), "0") << m.result.describe();
+    EXPECT_EQ(diff_snapshots(tree_of(package), snapshot(str(saved + "/Orvanta.app"))), "") << log;
+    EXPECT_FALSE(exists(saved + "/Orvanta.app_tmp")) << log;
+}
+
+// A copy that is itself a mount point cannot be moved aside: the upgrade does
+// not begin, the client goes on running and the mounted files stay.
+TEST_F(UpgradeTest, MountedCopyIsLeftAloneWithItsClient)
+{
+    REQUIRE_MOUNT_NAMESPACE();
+    ASSERT_EQ(install_package(sb, "124", client_tree("124")), "");
+    install_copy_with_client(sb, "123");
+    const QString app = sb.appPath(), saved = sb.base() + "/app-saved";
+    const MountRun m = run_with_mounts(
+        sb,
+        QStringLiteral("cp -a '%1' '%2'; mount -t tmpfs -o '%3' tmpfs '%1'; cp -a '%2'/. '%1'/")
+            .arg(app, saved, owned_by_launcher_user("size=8m")),
+        true,
+        QStringLiteral("echo build=$(sed -n 's/^build_version=//p' '%1/INFO'); "
+                       "[ -x '%1/bin/orvanta-ui' ] && echo executable=kept")
+            .arg(app));
+    SKIP_WITHOUT_MOUNTS(m);
+    ASSERT_EQ(m.report.at("status"), "0") << m.result.describe();
+    const RunResult r = m.result;
+    const QByteArray log = sb.readLog();
+    EXPECT_EQ(m.report.at("client"), "alive") << log.toStdString();
+    EXPECT_EQ(m.report.at("build"), "123") << log.toStdString();
+    EXPECT_EQ(m.report.at("executable"), "kept");
+    EXPECT_TRUE(log.contains(("): '" + app +
+                              "' is a mount point and cannot be replaced; not "
+                              "upgrading\n")
+                                 .toUtf8()))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains("failed to backup app")) << log.toStdString();
+}
+
+// The aged folder is removed on every run, but a file system mounted there is
+// never emptied.
+TEST_F(UpgradeTest, AgedFolderThatIsAMountPointKeepsItsFiles)
+{
+    REQUIRE_MOUNT_NAMESPACE();
+    ASSERT_EQ(install_package(sb, "124", client_tree("124")), "");
+    install_copy(sb, "124");
+    const QString aged = sb.userInstallPath() + "/app";
+    QDir().mkpath(aged);
+    const MountRun m = run_with_mounts(
+        sb,
+        QStringLiteral("mount -t tmpfs -o '%1' tmpfs '%2'; %3 sh -c 'mkdir \"$1/sub\" && "
+                       "echo mine >\"$1/sub/kept\"' put '%2'")
+            .arg(owned_by_launcher_user("size=1m"), aged, dropToTestUser().join(' ')),
+        false, QStringLiteral("[ -f '%1/sub/kept' ] && echo kept=yes").arg(aged));
+    SKIP_WITHOUT_MOUNTS(m);
+    ASSERT_EQ(m.report.at("status"), "0") << m.result.describe();
+    const QByteArray log = sb.readLog();
+    EXPECT_EQ(m.report.count("kept"), 1u) << log.toStdString();
+    EXPECT_TRUE(
+        log.contains(("FSRemove: '" + aged + "' is a mount point; left in place\n").toUtf8()))
+        << log.toStdString();
+}
+
+// A per-user folder the user cannot write in: the upgrade could not finish,
+// so the running client is not stopped. Root writes anywhere; the test means
+// something for an ordinary user only.
+TEST_F(UpgradeTest, ReadOnlyUserFolderLeavesTheClientRunning)
+{
+    if (!launchersUnprivileged())
+        GTEST_SKIP() << "root may write in a read-only folder; runs in the ordinary-user pass";
+    ASSERT_EQ(install_package(sb, "124", client_tree("124")), "");
+    install_copy_with_client(sb, "123");
+    QDir().mkpath(sb.userInstallPath() + "/log");
+    RunOptions client_opt;
+    client_opt.program = sb.appPath() + "/bin/orvanta-ui";
+    client_opt.arguments = QStringList{"600"};
+    BackgroundRun client(sb, client_opt);
+    ASSERT_TRUE(client.started());
+    ASSERT_TRUE(sb.writeFile(sb.userInstallPath() + "/ui.pid",
+                             "pid=" + QByteArray::number(client.pid()) + "\n"));
+    sb.handOver();
+    const Snapshot before = home_snapshot(sb);
+    ASSERT_EQ(chmod(str(sb.userInstallPath()).c_str(), 0555), 0);
+
+    const RunResult r = run_launcher();
+    chmod(str(sb.userInstallPath()).c_str(), 0755);
+    EXPECT_FALSE(client.finishedNow()) << "the client was stopped: " << r.describe();
+    EXPECT_TRUE(logged(r, ("cannot write in '" + sb.userInstallPath() +
+                           "': Permission denied (13); not upgrading\n")
+                              .toUtf8()
+                              .constData()))
+        << r.describe();
+    EXPECT_EQ(diff_snapshots(before, home_snapshot(sb)), "");
+}
+
+// Run as root on a home that belongs to someone else (sudo -E), the launcher
+// says so in one line and changes nothing there: no per-user folder, no lock,
+// no log, no upgrade.
+TEST_F(UpgradeTest, RootOnAnotherUsersHomeChangesNothing)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the launcher as root";
+    ASSERT_EQ(install_package(sb, "124", client_tree("124")), "");
+    install_copy(sb, "123");
+    sb.handOver();
+    if (!testUser().active) {
+        ASSERT_EQ(chown(str(sb.home()).c_str(), 65534, 65534), 0);
+    }
+    const Snapshot before = snapshot(str(sb.home()));
+    RunOptions opt;
+    opt.keepUser = true;
+    const RunResult r = run(sb, opt);
+    EXPECT_EQ(r.exitCode, 0) << r.describe();
+    EXPECT_TRUE(r.err.contains(
+        ("launcher: not running as root on '" + sb.home() + "', which belongs to user ").toUtf8()))
+        << r.describe();
+    EXPECT_EQ(r.err.count('\n'), 1) << r.describe();
+    EXPECT_EQ(diff_snapshots(before, snapshot(str(sb.home()))), "");
+    EXPECT_FALSE(exists(sb.userInstallPath() + "/launcher.lock"));
+    EXPECT_FALSE(exists(sb.userInstallPath() + "/log"));
+}
+
+// A home whose name is not UTF-8 is used as the bytes it is: the copy goes
+// there, and no second folder with a mangled name appears beside it.
+TEST_F(UpgradeTest, HomeThatIsNotUtf8IsUsedAsItsBytes)
+{
+    const Entries package = client_tree("124");
+    ASSERT_EQ(install_package(sb, "124", package), "");
+    const std::string home = str(sb.base()) + "/h\xff\xfe"
+                                              "e";
+    ASSERT_EQ(mkdir(home.c_str(), 0755), 0);
+    if (testUser().active) {
+        ASSERT_EQ(chown(home.c_str(), testUser().uid, testUser().gid), 0);
+    }
+    RunOptions opt;
+    opt.program = "/bin/sh";
+    // The environment of QProcess holds text: the name's bytes are made by the shell.
+    opt.arguments = QStringList{"-c", "HOME=\"$1$(printf '\\377\\376')e\" exec \"$2\"", "sh",
+                                sb.base() + "/h", sb.launcher()};
+    const RunResult r = run(sb, opt);
+    EXPECT_EQ(r.exitCode, 0) << r.describe();
+    EXPECT_EQ(diff_snapshots(tree_of(package), snapshot(home + "/.OrvantaBackup/Orvanta.app")), "")
+        << r.describe();
+    EXPECT_TRUE(path_exists(home + "/.OrvantaBackup/log/launcher.log"));
+    EXPECT_TRUE(path_exists(home + "/.OrvantaBackup/launcher.lock"));
+    std::vector<std::string> homes;
+    DIR *dir = opendir(str(sb.base()).c_str());
+    ASSERT_NE(dir, nullptr);
+    while (const struct dirent *e = readdir(dir))
+        if (e->d_name[0] == 'h' && std::string(e->d_name) != "home")
+            homes.push_back(e->d_name);
+    closedir(dir);
+    EXPECT_EQ(homes, std::vector<std::string>{"h\xff\xfe"
+                                              "e"})
+        << "no mangled twin";
+    // Qt's removal of the sandbox cannot name it.
+    std::system(("rm -rf '" + home + "'").c_str());
 }
 
 } // namespace

@@ -336,10 +336,14 @@ bool LinuxService::IsNeedUpgrade()
 
 int LinuxService::HandlePackageUpgrade()
 {
-    if (PerUserBinPathExist()) {
+    RemoveKeptBackups();
+    // An upgrade that cannot be finished leaves the running client alone.
+    if (CheckUpgradeCanFinish() != 0)
+        return -1;
+    if (PerUserBinPathExist())
         LOG_MSG(L_DEBUG, kComp, "[DEBUG] linux/linux-service(%d): local appdata exist\n");
-        StopService();
-    }
+    // Whatever is left of the copy, a client may run from it.
+    StopService();
     return PrepareUserEnv();
 }
 
