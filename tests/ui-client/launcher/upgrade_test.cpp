@@ -992,6 +992,31 @@ TEST_F(UpgradeTest, ReadOnlyUserFolderLeavesTheClientRunning)
     EXPECT_EQ(diff_snapshots(before, home_snapshot(sb)), "");
 }
 
+// A copy that lost its bin/orvanta-ui is replaced; a client running from it is
+// stopped first all the same, so that one client runs afterwards, not two.
+TEST_F(UpgradeTest, ClientOfACopyWithoutItsExecutableIsStopped)
+{
+    const Entries package = client_tree("124");
+    ASSERT_EQ(install_package(sb, "124", package), "");
+    install_copy(sb, "124");
+    ASSERT_TRUE(QFile::remove(sb.appPath() + "/bin/orvanta-ui"));
+    const QString program =
+        sb.placeProgram("/bin/sleep", "home/.OrvantaBackup/Orvanta.app/lib/orvanta-ui-real");
+    ASSERT_FALSE(program.isEmpty());
+    RunOptions client_opt;
+    client_opt.program = program;
+    client_opt.arguments = QStringList{"600"};
+    BackgroundRun client(sb, client_opt);
+    ASSERT_TRUE(client.started());
+    ASSERT_TRUE(sb.writeFile(sb.userInstallPath() + "/ui.pid",
+                             "pid=" + QByteArray::number(client.pid()) + "\n"));
+
+    const RunResult r = run_launcher();
+    EXPECT_TRUE(waitUntil([&] { return client.finishedNow(); }, 10000))
+        << "the client still runs beside the new copy: " << r.describe();
+    EXPECT_EQ(diff_snapshots(tree_of(package), snapshot(str(sb.appPath()))), "") << r.describe();
+}
+
 // Run as root on a home that belongs to someone else (sudo -E), the launcher
 // says so in one line and changes nothing there: no per-user folder, no lock,
 // no log, no upgrade.
