@@ -960,37 +960,81 @@ TEST_F(UpgradeTest, AgedFolderThatIsAMountPointKeepsItsFiles)
         << log.toStdString();
 }
 
-// A per-user folder the user cannot write in: the upgrade could not finish,
-// so the running client is not stopped. Root writes anywhere; the test means
-// something for an ordinary user only.
-TEST_F(UpgradeTest, ReadOnlyUserFolderLeavesTheClientRunning)
+// A per-user folder the launcher cannot write in: the upgrade could not
+// finish, so the running client is not stopped and nothing changes. Made
+// read-only by its mode (root writes there all the same: the ordinary-user
+// pass only) or by a read-only mount (as root too).
+struct ReadOnlyCase {
+    const char *name;
+    bool by_mount;
+    const char *cause;
+};
+
+class UpgradeReadOnlyFolder : public UpgradeTest, public testing::WithParamInterface<ReadOnlyCase>
 {
-    if (!launchersUnprivileged())
-        GTEST_SKIP() << "root may write in a read-only folder; runs in the ordinary-user pass";
+};
+
+TEST_P(UpgradeReadOnlyFolder, LeavesTheClientRunning)
+{
+    const ReadOnlyCase &c = GetParam();
+    if (c.by_mount) {
+        REQUIRE_MOUNT_NAMESPACE();
+    } else if (!launchersUnprivileged()) {
+        GTEST_SKIP() << "root writes in a folder of mode 0555; runs in the ordinary-user pass";
+    }
     ASSERT_EQ(install_package(sb, "124", client_tree("124")), "");
     install_copy_with_client(sb, "123");
-    QDir().mkpath(sb.userInstallPath() + "/log");
+    const QString user = sb.userInstallPath(), logs = sb.base() + "/logs";
+    QDir().mkpath(user + "/log");
+    QDir().mkpath(logs);
     RunOptions client_opt;
     client_opt.program = sb.appPath() + "/bin/orvanta-ui";
     client_opt.arguments = QStringList{"600"};
     BackgroundRun client(sb, client_opt);
     ASSERT_TRUE(client.started());
-    ASSERT_TRUE(sb.writeFile(sb.userInstallPath() + "/ui.pid",
-                             "pid=" + QByteArray::number(client.pid()) + "\n"));
+    ASSERT_TRUE(
+        sb.writeFile(user + "/ui.pid", "pid=" + QByteArray::number(client.pid()) + "\n"));
     sb.handOver();
     const Snapshot before = home_snapshot(sb);
-    ASSERT_EQ(chmod(str(sb.userInstallPath()).c_str(), 0555), 0);
 
-    const RunResult r = run_launcher();
-    chmod(str(sb.userInstallPath()).c_str(), 0755);
+    RunResult r;
+    if (c.by_mount) {
+        // The log goes to a writable folder bound below the read-only one.
+        RunOptions opt;
+        opt.program = "/usr/bin/unshare";
+        opt.arguments = QStringList{
+            "-m", "--propagation", "private", "/bin/sh", "-c",
+            QStringLiteral("set -e; mount --bind '%1' '%1'; mount -o remount,bind,ro '%1'; "
+                           "mount --bind '%2' '%1/log'; %3 '%4'")
+                .arg(user, logs, dropToTestUser().join(' '), sb.launcher())};
+        opt.keepUser = true;
+        r = run(sb, opt);
+        if (r.exitCode != 0 && r.err.contains("mount"))
+            GTEST_SKIP() << "no private mount namespace here: " << r.err.toStdString();
+        r.log = QByteArray::fromStdString(read_file(str(logs) + "/launcher.log"));
+    } else {
+        ASSERT_EQ(chmod(str(user).c_str(), 0555), 0);
+        r = run_launcher();
+        chmod(str(user).c_str(), 0755);
+    }
+    EXPECT_EQ(r.exitCode, 0) << r.describe();
     EXPECT_FALSE(client.finishedNow()) << "the client was stopped: " << r.describe();
-    EXPECT_TRUE(logged(r, ("cannot write in '" + sb.userInstallPath() +
-                           "': Permission denied (13); not upgrading\n")
+    EXPECT_TRUE(logged(r, ("cannot write in '" + user + "': " + c.cause + "; not upgrading\n")
                               .toUtf8()
                               .constData()))
         << r.describe();
     EXPECT_EQ(diff_snapshots(before, home_snapshot(sb)), "");
 }
+
+const ReadOnlyCase kReadOnlyCases[] = {
+    {"mode_0555", false, "Permission denied (13)"},
+    {"read_only_mount", true, "Read-only file system (30)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, UpgradeReadOnlyFolder, testing::ValuesIn(kReadOnlyCases),
+                         [](const testing::TestParamInfo<ReadOnlyCase> &i) {
+                             return std::string(i.param.name);
+                         });
 
 // A copy that lost its bin/orvanta-ui is replaced; a client running from it is
 // stopped first all the same, so that one client runs afterwards, not two.
