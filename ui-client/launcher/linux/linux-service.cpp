@@ -3,6 +3,7 @@
 #include "config.h"
 #include "file/file-op.h"
 #include "log.h"
+#include "ustring/number.h"
 
 #include <QProcess>
 #include <QString>
@@ -32,34 +33,20 @@ const char *const kComp = "service_debug";
 // any), clamped to the range of int instead of overflowing.
 int BuildNumber(const ustring &text)
 {
-    long v = std::strtol(text.c_str(), nullptr, 10);
-    if (v > INT_MAX)
-        return INT_MAX;
-    if (v < INT_MIN)
-        return INT_MIN;
+    long long v;
+    LeadingNumber(text, INT_MIN, INT_MAX, v);
     return static_cast<int>(v);
 }
 
-// The process id a pid file names: a decimal number (leading blanks and a plus
-// sign allowed, as atol reads it) from 1 up to the largest pid_t; anything else,
-// among it 0, negative numbers and values that would wrap, gives 0, which is
-// never signalled: kill() would take it for a process group or for every
-// process.
+// The process id a pid file names: a decimal number (leading blanks and a
+// sign allowed, as atol reads it) from 1 up to the largest pid_t; anything
+// else, among it 0, negative numbers and values that would wrap, gives 0,
+// which is never signalled: kill() would take it for a process group or for
+// every process.
 pid_t PidOf(const ustring &text)
 {
-    const char *p = text.c_str();
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
-        ++p;
-    if (*p == '+')
-        ++p;
-    if (*p < '0' || *p > '9')
-        return 0;
-    errno = 0;
-    char *end = nullptr;
-    long long v = std::strtoll(p, &end, 10);
-    if (errno == ERANGE || v < 1 || v > INT_MAX)
-        return 0;
-    return static_cast<pid_t>(v);
+    long long v;
+    return LeadingNumber(text, 1, INT_MAX, v) ? static_cast<pid_t>(v) : 0;
 }
 
 // Clock steps and the coarse start time of /proc leave this much doubt when a
