@@ -3,9 +3,13 @@
 
 #include "ustring/ustring.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 /// Reader of key=value files (the client's pid file, the logger's level file).
 ///
@@ -13,29 +17,52 @@
 /// (quoted with ' or ", or an unquoted run without spaces), blanks, and an
 /// optional "#" comment. Blank lines, comment lines and a key directly followed
 /// by "#" or by the end of the text are skipped. A malformed line anywhere
-/// empties the whole store and makes read() fail. Nothing is logged.
+/// empties the whole store and makes read() fail. Only regular files are read,
+/// so that a FIFO or device planted at the path cannot block or flood the
+/// reader. Nothing is logged.
 class Config
 {
 public:
     typedef std::map<ustring, ustring> Store;
+
+    /// The largest file read: the pid and level files hold a few lines.
+    static constexpr size_t MAX_FILE_SIZE = 1 << 20;
 
     Config() {}
     ~Config() {}
 
     /// Adds the pairs of the file to the store (the last occurrence of a key
     /// wins). Returns 0, or -1 for an empty path, a file that cannot be opened,
-    /// a malformed line or a read error (the last two empty the store).
+    /// anything but a regular file (a link is not followed), a file larger than
+    /// MAX_FILE_SIZE, a malformed line or a read error (the last three empty
+    /// the store). Never blocks on a FIFO or a device planted at path.
     int read(const ustring &path)
     {
         if (path.empty())
             return -1;
-        FILE *fp = std::fopen(path.c_str(), "r");
-        if (fp == nullptr)
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
             return -1;
-        int result = 0;
+        std::string text;
+        const int got = read_regular_file(fd, text);
+        ::close(fd);
+        if (got == NOT_REGULAR)
+            return -1;
+        if (got == INCOMPLETE) {
+            store.clear();
+            return -1;
+        }
+        size_t pos = 0;
         char buf[LINE_BUF];
-        size_t n;
-        while ((n = read_line(fp, buf)) > 0) {
+        while (pos < text.size()) {
+            // A line of up to LINE_BUF - 1 bytes, ending after its line feed.
+            size_t n = 0;
+            while (n < LINE_BUF - 1 && pos < text.size()) {
+                buf[n++] = text[pos++];
+                if (buf[n - 1] == '\n')
+                    break;
+            }
+            buf[n] = 0;
             ustring key, value;
             // A NUL byte is a control byte: no line of a text file holds one.
             int r = std::memchr(buf, 0, n) != nullptr ? INVALID
@@ -44,17 +71,10 @@ public:
                 store[key] = value;
             } else if (r == INVALID) {
                 store.clear();
-                result = -1;
-                break;
+                return -1;
             }
         }
-        // A read error (a folder, an I/O fault) is no complete file either.
-        if (std::ferror(fp)) {
-            store.clear();
-            result = -1;
-        }
-        std::fclose(fp);
-        return result;
+        return 0;
     }
 
     /// The value under key; a missing key is inserted with an empty value.
@@ -68,19 +88,32 @@ private:
     enum { OK = 0, EMPTY = 1, INVALID = 2 };
     enum { LINE_BUF = 8192 };
 
-    /// Reads at most LINE_BUF - 1 bytes, stopping after a line feed, and
-    /// terminates them; returns the number of bytes read (0 at the end).
-    static size_t read_line(FILE *fp, char *buf)
+    enum { WHOLE, NOT_REGULAR, INCOMPLETE };
+
+    /// The whole content of the open file into text: NOT_REGULAR for a FIFO,
+    /// a folder, a device or a socket; INCOMPLETE for a read error or more
+    /// than MAX_FILE_SIZE bytes (the size is checked while reading too, as
+    /// the file may grow).
+    static int read_regular_file(int fd, std::string &text)
     {
-        size_t n = 0;
-        int c;
-        while (n < LINE_BUF - 1 && (c = std::getc(fp)) != EOF) {
-            buf[n++] = static_cast<char>(c);
-            if (c == '\n')
-                break;
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+            return NOT_REGULAR;
+        if (st.st_size > static_cast<off_t>(MAX_FILE_SIZE))
+            return INCOMPLETE;
+        char chunk[LINE_BUF];
+        for (;;) {
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return INCOMPLETE;
+            if (n == 0)
+                return WHOLE;
+            if (text.size() + static_cast<size_t>(n) > MAX_FILE_SIZE)
+                return INCOMPLETE;
+            text.append(chunk, static_cast<size_t>(n));
         }
-        buf[n] = 0;
-        return n;
     }
 
     static bool is_key_char(unsigned char c)

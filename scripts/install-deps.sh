@@ -36,6 +36,7 @@ util-linux
 procps
 time
 python3
+faketime
 "
 DEMO_PACKAGES="
 openbox

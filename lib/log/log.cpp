@@ -1,6 +1,7 @@
 #include "log.h"
 
 #include "config.h"
+#include "ustring/number.h"
 
 #include <climits>
 #include <cstdlib>
@@ -34,18 +35,6 @@ const char kAppendMode[] = "ae";
 // Serialises the lazy creation of the mutex and the counters, which LogMsg may
 // attempt from several threads when nothing was initialised yet.
 pthread_mutex_t g_create_guard = PTHREAD_MUTEX_INITIALIZER;
-
-// atoi semantics (blanks, sign, leading digits; 0 when there are none),
-// clamped to the range of int instead of overflowing.
-int level_value(const ustring &text)
-{
-    long v = std::strtol(text.c_str(), nullptr, 10);
-    if (v > INT_MAX)
-        return INT_MAX;
-    if (v < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(v);
-}
 
 bool is_std_stream(FILE *fp)
 {
@@ -83,8 +72,12 @@ int Logger::Initialize(Type type, const ustring &log_path, const ustring &level_
     if (!level_path.empty()) {
         Config levels;
         levels.read(level_path);
-        for (Config::Store::const_iterator it = levels.begin(); it != levels.end(); ++it)
-            log_level[it->first] = level_value(it->second);
+        for (Config::Store::const_iterator it = levels.begin(); it != levels.end(); ++it) {
+            long long level;
+            // As atoi reads it (0 without digits), clamped to int.
+            LeadingNumber(it->second, INT_MIN, INT_MAX, level);
+            log_level[it->first] = static_cast<int>(level);
+        }
     }
 
     log_type = type;

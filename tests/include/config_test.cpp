@@ -6,6 +6,8 @@
 
 #include <map>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +96,47 @@ TEST_F(ConfigTest, FailuresToOpen)
     EXPECT_EQ(conf.read(ustring("")), -1);
     EXPECT_EQ(conf.read(ustring((dir + "/missing").c_str())), -1);
     EXPECT_EQ(conf.read(ustring(dir.c_str())), -1) << "a folder is no key-value file";
+}
+
+// Whatever stands at the path, read() returns at once and reads regular files
+// only: a FIFO without a writer would block an ordinary open for ever, a
+// device would feed it without end, and a link may lead anywhere.
+TEST_F(ConfigTest, OnlyRegularFilesAreRead)
+{
+    const std::string target = tmp.write("target", "pid=42\n");
+    ASSERT_EQ(symlink(target.c_str(), (dir + "/link").c_str()), 0);
+    ASSERT_EQ(mkfifo((dir + "/fifo").c_str(), 0600), 0);
+    ASSERT_EQ(mkdir((dir + "/folder").c_str(), 0700), 0);
+    std::string lines;
+    while (lines.size() <= Config::MAX_FILE_SIZE)
+        lines += "key=value\n";
+    tmp.write("large", lines);
+    tmp.write("largest", lines.substr(0, Config::MAX_FILE_SIZE - Config::MAX_FILE_SIZE % 10));
+
+    const struct {
+        const char *name;
+        std::string path;
+        bool empties; // the pairs read before are dropped
+    } cases[] = {
+        {"link", dir + "/link", false},
+        {"fifo", dir + "/fifo", false},
+        {"folder", dir + "/folder", false},
+        {"device", "/dev/zero", false},
+        {"larger_than_the_bound", dir + "/large", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Config conf;
+        ASSERT_EQ(conf.read(ustring(target.c_str())), 0);
+        alarm(10); // a blocking open ends the test instead of hanging it
+        EXPECT_EQ(conf.read(ustring(c.path.c_str())), -1);
+        alarm(0);
+        EXPECT_EQ(pairs_of(conf), c.empties ? Pairs{} : (Pairs{{"pid", "42"}}));
+    }
+
+    Config largest;
+    EXPECT_EQ(largest.read(ustring((dir + "/largest").c_str())), 0) << "up to the bound is read";
+    EXPECT_STREQ(largest["key"].c_str(), "value");
 }
 
 TEST_F(ConfigTest, ReadAddsToWhatIsHeldAndInvalidEmptiesAll)

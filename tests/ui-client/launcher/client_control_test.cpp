@@ -18,6 +18,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -34,13 +35,17 @@ typedef std::vector<ArchiveEntry> Entries;
 // script and its version file.
 Entries sample_client(const std::string &build)
 {
+    // A test steps the launcher's clock alone (libfaketime, preloaded): the
+    // client it starts keeps the true clock, as a client started earlier does.
+    std::string start_stop = read_file(SAMPLE_START_STOP);
+    start_stop.insert(start_stop.find('\n') + 1, "unset LD_PRELOAD\n");
     return {
         ArchiveEntry::file("INFO", "[Version]\nmajor_version=3\nminor_version=1\nbuild_version=" +
                                        build + "\nicon_overlay_version=7\n"),
         ArchiveEntry::dir("bin"),
         ArchiveEntry::file("bin/orvanta-ui", read_file(SAMPLE_CLIENT), 0755),
         ArchiveEntry::dir("package"),
-        ArchiveEntry::file("package/start-stop", read_file(SAMPLE_START_STOP), 0755),
+        ArchiveEntry::file("package/start-stop", start_stop, 0755),
     };
 }
 
@@ -76,7 +81,8 @@ protected:
         materialize(str(sb.appPath()), sample_client("123"));
     }
 
-    // Runs the harness in a fresh pid namespace; env adds to the sandbox's.
+    // Runs the harness in a fresh pid namespace; env adds to the sandbox's
+    // (LAUNCHER_CLOCK steps the launcher's wall clock).
     // The harness runs as root and starts the launcher, the client and its
     // other processes as the user launchers run as.
     std::map<std::string, std::string> run_in_namespace(const std::string &which,
@@ -96,6 +102,7 @@ protected:
                                             ? QString()
                                             : "/usr/bin/setpriv --reuid=65534 --regid=65534 "
                                               "--clear-groups --");
+        opt.environment.insert("FAKETIME_LIB", FAKETIME_LIB);
         for (const QString &kv : env)
             opt.environment.insert(kv.section('=', 0, 0), kv.section('=', 1));
         last = run(sb, opt);
@@ -120,6 +127,40 @@ protected:
 #define REQUIRE_PID_NAMESPACE()                                                                    \
     if (!can_make_pid_namespaces())                                                                \
     GTEST_SKIP() << "needs root and unshare to run the launcher in a pid namespace of its own"
+
+// Steps of the launcher's wall clock against the clock the client's pid file
+// was written with: none, a correction by NTP, a hardware clock kept in local
+// time.
+struct ClockStep {
+    const char *name;
+    const char *faketime; // FAKETIME's offset, or empty
+    int seconds;
+};
+
+const ClockStep kClockSteps[] = {{"true_clock", "", 0},
+                                 {"ahead_3s", "+3s", 3},
+                                 {"behind_3s", "-3s", -3},
+                                 {"ahead_1h", "+3600s", 3600},
+                                 {"behind_1h", "-3600s", -3600}};
+
+// The harness's environment for the step, after checking that libfaketime is
+// there to make it.
+QStringList clock_env(const ClockStep &step)
+{
+    if (!*step.faketime)
+        return {};
+    EXPECT_EQ(access(FAKETIME_LIB, R_OK), 0) << FAKETIME_LIB << ": install the package faketime";
+    return {QString("LAUNCHER_CLOCK=") + step.faketime};
+}
+
+// The launcher ran with its clock stepped as asked (within a second of it).
+void expect_clock(std::map<std::string, std::string> &report, const ClockStep &step)
+{
+    if (!*step.faketime)
+        return;
+    const int offset = std::atoi(report["clock_offset"].c_str());
+    EXPECT_NEAR(offset, step.seconds, 1) << "libfaketime did not step the launcher's clock";
+}
 
 TEST_F(ClientControlTest, OwnClientIsStoppedAndTheNewOneStarted)
 {
@@ -194,6 +235,7 @@ TEST_P(ClientNoSignal, SendsNoSignalAtAll)
 const NoSignalCase kNoSignal[] = {
     {"missing", "missing", nullptr, "does not exist, no need to terminate\n"},
     {"empty", "empty", nullptr, "names no process, nothing to terminate\n"},
+    {"fifo", "fifo", nullptr, "Failed to read pid file '"},
     {"malformed", "line", "pid=12 34", "Failed to read pid file '"},
     {"binary", "line", "\x01\x02\x03", "Failed to read pid file '"},
     {"no_pid_key", "line", "other=5", "names no process, nothing to terminate\n"},
@@ -203,16 +245,58 @@ const NoSignalCase kNoSignal[] = {
     {"huge", "line", "pid=99999999999999999999", "names no process, nothing to terminate\n"},
     {"letters", "line", "pid=abc", "names no process, nothing to terminate\n"},
     {"dead_process", "dead", nullptr, nullptr},
-    {"unrelated_process", "decoy", nullptr, "(nothing of it lies inside the copy), not terminating"},
     {"first_process", "init", nullptr, "(process 1 is the system's first process)"},
-    {"process_started_after_the_pid_file", "stale", nullptr,
-     "(it started after the pid file was written), not terminating"},
     {"process_of_another_user", "other_user", nullptr, "(it belongs to user "},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ClientNoSignal, testing::ValuesIn(kNoSignal),
                          [](const testing::TestParamInfo<NoSignalCase> &i) {
                              return std::string(i.param.name);
+                         });
+
+// A pid the client once had, now reused by a process of the user that only
+// touches the copy: whatever the launcher's clock says, it is not signalled.
+struct Bystander {
+    const char *name;
+    const char *harness_case;
+};
+
+const Bystander kBystanders[] = {
+    {"unrelated_process", "decoy"},
+    {"reader_of_a_file_of_the_copy", "reader"},
+    {"shell_working_in_the_copy", "shell_in_copy"},
+    {"environment_names_the_copy", "env_names_copy"},
+    {"path_holds_the_copy", "path_holds_copy"},
+};
+
+class ClientBystanders : public ClientControlTest,
+                         public testing::WithParamInterface<std::tuple<Bystander, ClockStep>>
+{
+};
+
+TEST_P(ClientBystanders, AreNeverSignalled)
+{
+    REQUIRE_PID_NAMESPACE();
+    const Bystander &b = std::get<0>(GetParam());
+    const ClockStep &clock = std::get<1>(GetParam());
+    auto r = run_in_namespace(b.harness_case, "", clock_env(clock));
+    expect_clock(r, clock);
+    EXPECT_EQ(r["client"], "alive") << last.describe();
+    EXPECT_EQ(r["decoy"], "alive") << last.describe();
+    if (r.count("foreign")) {
+        EXPECT_EQ(r["foreign"], "alive") << last.describe();
+    }
+    EXPECT_LT(elapsed(r), 4000) << "no probing of a process that is not ours";
+    EXPECT_TRUE(last.log.contains("(it runs no program of the copy), not terminating"))
+        << last.describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClientBystanders,
+                         testing::Combine(testing::ValuesIn(kBystanders),
+                                          testing::ValuesIn(kClockSteps)),
+                         [](const testing::TestParamInfo<std::tuple<Bystander, ClockStep>> &i) {
+                             return std::string(std::get<0>(i.param).name) + "_" +
+                                    std::get<1>(i.param).name;
                          });
 
 TEST_F(ClientControlTest, ClientOfAnotherCopyIsLeftAlone)
@@ -226,9 +310,9 @@ TEST_F(ClientControlTest, ClientOfAnotherCopyIsLeftAlone)
 }
 
 // The client in the forms real clients take. Each form is stopped by SIGTERM
-// before its files are replaced: its pid file names it, it belongs to the
-// user, it started before it wrote the pid file, and something of it lies
-// inside the copy, though not always its executable.
+// before its files are replaced, whatever the launcher's clock says: its pid
+// file names it, it belongs to the user, and a program of the copy runs in
+// it, though not always as its executable.
 struct ClientForm {
     const char *name;
     const char *harness_case;
@@ -282,6 +366,50 @@ void python_module(const Sandbox &sb)
                                  QFileDevice::ExeOwner));
 }
 
+// A script that leaves the copy at once, as daemons do, run by an interpreter
+// by a name relative to the copy.
+void script_leaving_the_copy(const Sandbox &sb, const char *program, const char *script,
+                             const char *command)
+{
+    const QString app = sb.appPath();
+    QFile::remove(app + "/package/start-stop");
+    const auto exe = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    EXPECT_TRUE(sb.writeFile(app + "/" + program, script, exe));
+    EXPECT_TRUE(sb.writeFile(app + "/package/start-stop",
+                             QByteArray("#!/bin/sh\ncd \"$(dirname \"$0\")/..\" || exit 1\n") +
+                                 command + " </dev/null >/dev/null 2>&1 &\n",
+                             exe));
+}
+
+void python_script_leaving_the_copy(const Sandbox &sb)
+{
+    script_leaving_the_copy(sb, "lib/client.py",
+                            "import os, signal, sys, time\n"
+                            "user = os.path.join(os.getcwd(), '..')\n"
+                            "os.chdir('/')\n"
+                            "def stop(*_):\n"
+                            "    with open(os.path.join(user, 'ui.log'), 'a') as log:\n"
+                            "        log.write('stopped by SIGTERM\\n')\n"
+                            "    sys.exit(0)\n"
+                            "signal.signal(signal.SIGTERM, stop)\n"
+                            "with open(os.path.join(user, 'ui.pid'), 'w') as f:\n"
+                            "    f.write('pid=%d\\n' % os.getpid())\n"
+                            "while True:\n"
+                            "    time.sleep(0.1)\n",
+                            "python3 lib/client.py");
+}
+
+void shell_script_leaving_the_copy(const Sandbox &sb)
+{
+    script_leaving_the_copy(sb, "bin/orvanta-ui.sh",
+                            "user=$(cd .. && pwd)\n"
+                            "cd /\n"
+                            "echo \"pid=$$\" > \"$user/ui.pid\"\n"
+                            "trap 'echo stopped by SIGTERM >> \"$user/ui.log\"; exit 0' TERM\n"
+                            "while :; do sleep 0.1; done\n",
+                            "sh bin/orvanta-ui.sh");
+}
+
 // The executable lies outside the copy; the copy holds a link to it.
 void linked_executable(const Sandbox &sb)
 {
@@ -291,37 +419,51 @@ void linked_executable(const Sandbox &sb)
     EXPECT_TRUE(QFile::link(outside, sb.appPath() + "/bin/orvanta-ui"));
 }
 
-class ClientForms : public ClientControlTest, public testing::WithParamInterface<ClientForm>
+class ClientForms : public ClientControlTest,
+                    public testing::WithParamInterface<std::tuple<ClientForm, ClockStep>>
 {
 };
 
 TEST_P(ClientForms, AreStoppedBeforeTheirFilesAreReplaced)
 {
     REQUIRE_PID_NAMESPACE();
-    const ClientForm &c = GetParam();
+    const ClientForm &c = std::get<0>(GetParam());
+    const ClockStep &clock = std::get<1>(GetParam());
     if (c.make)
         c.make(sb);
-    auto r = run_in_namespace(c.harness_case, "", c.env ? QStringList{c.env} : QStringList{});
+    QStringList env = clock_env(clock);
+    if (c.env)
+        env << c.env;
+    auto r = run_in_namespace(c.harness_case, "", env);
+    expect_clock(r, clock);
     EXPECT_EQ(r["client"], "gone") << last.describe();
     EXPECT_EQ(r["decoy"], "alive");
-    EXPECT_EQ(r["new_client"], "alive") << last.describe();
+    EXPECT_EQ(r["new_client"], "alive") << last.describe() << client_log();
+    EXPECT_EQ(r["extra"], "0") << "exactly one client runs afterwards\n" << last.describe();
     EXPECT_LT(elapsed(r), 4000) << "stopped by SIGTERM, seen gone at the next probe";
     EXPECT_NE(client_log().find("stopped by SIGTERM"), std::string::npos) << client_log();
     EXPECT_FALSE(last.log.contains("not terminating it")) << last.describe();
 }
 
 const ClientForm kClientForms[] = {
+    {"sample_client", "own", nullptr, nullptr},
     {"non_dumpable", "own", "ORVANTA_UI_NONDUMPABLE=1", nullptr},
     {"linked_executable", "own", nullptr, linked_executable},
     {"non_dumpable_linked_executable", "own", "ORVANTA_UI_NONDUMPABLE=1", linked_executable},
     {"executable_replaced_while_running", "replaced", nullptr, nullptr},
     {"script_with_interpreter_options", "own", nullptr, script_with_interpreter_options},
     {"python_module", "own", nullptr, python_module},
+    {"python_script_leaving_the_copy", "own", nullptr, python_script_leaving_the_copy},
+    {"shell_script_leaving_the_copy", "own", nullptr, shell_script_leaving_the_copy},
+    {"started_through_a_bind_mount", "bind", nullptr, nullptr},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ClientForms, testing::ValuesIn(kClientForms),
-                         [](const testing::TestParamInfo<ClientForm> &i) {
-                             return std::string(i.param.name);
+INSTANTIATE_TEST_SUITE_P(Table, ClientForms,
+                         testing::Combine(testing::ValuesIn(kClientForms),
+                                          testing::ValuesIn(kClockSteps)),
+                         [](const testing::TestParamInfo<std::tuple<ClientForm, ClockStep>> &i) {
+                             return std::string(std::get<0>(i.param).name) + "_" +
+                                    std::get<1>(i.param).name;
                          });
 
 // ---- starting the client: no signals involved ------------------------------

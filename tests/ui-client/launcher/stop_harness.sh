@@ -4,13 +4,20 @@
 # where the case says, runs the launcher, and reports who is still alive.
 #   stop_harness.sh LAUNCHER CASE [VALUE]
 # CASE: own (the client's pid file as it wrote it), replaced (the same, with
-# the client's executable replaced on disk meanwhile), missing, empty, line
+# the client's executable replaced on disk meanwhile), missing, empty, fifo, line
 # (VALUE is the whole pid file), decoy, dead, init, foreign (a client of
-# another copy), stale (a process of the copy started after the pid file was
-# last written), other_user (a process of another user).
+# another copy), reader (a program reading a file of the copy), shell_in_copy
+# (a shell working in the copy), env_names_copy (a program whose environment
+# names the copy), path_holds_copy (one whose PATH holds the copy's bin),
+# other_user (a process of another user), bind (the client started through a
+# bind mount of the home folder).
 # Environment: AS, the command that runs a program as the user the launcher
-# runs as (empty: the harness's own); OTHER, the same for another user.
-# Prints key=value lines: status, elapsed_ms, client, decoy, foreign, new_client.
+# runs as (empty: the harness's own); OTHER, the same for another user;
+# LAUNCHER_CLOCK, a step of the launcher's wall clock ("+3s", "-3600s"), made
+# with the libfaketime library FAKETIME_LIB.
+# Prints key=value lines: status, elapsed_ms, client, decoy, foreign,
+# new_client, extra (processes left beside those), clock_offset (the launcher's
+# wall clock minus the true one, in seconds).
 launcher=$1
 case=$2
 value=$3
@@ -43,12 +50,19 @@ put() {
 $AS sleep 600 &
 decoy=$!
 
-$AS "$user/Orvanta.app/package/start-stop" start
+starter="$user/Orvanta.app/package/start-stop"
+if [ "$case" = bind ]; then
+    # Another path to the same home folder, private to this namespace.
+    bind="$HOME.bind"
+    mkdir -p "$bind" && mount --bind "$HOME" "$bind" || { echo "error=cannot bind mount"; exit 1; }
+    starter="$bind/.OrvantaBackup/Orvanta.app/package/start-stop"
+fi
+$AS "$starter" start
 client=$(wait_pid_file "$user/ui.pid") || { echo "error=client did not start"; exit 1; }
 
 foreign=
 case "$case" in
-own) ;;
+own | bind) ;;
 replaced)
     exe="$user/Orvanta.app/bin/orvanta-ui"
     $AS sh -c 'cp "$1" "$1.new" && mv -f "$1.new" "$1"' replace "$exe" ||
@@ -56,6 +70,7 @@ replaced)
     ;;
 missing) rm -f "$user/ui.pid" ;;
 empty) put "" "$user/ui.pid" ;;
+fifo) rm -f "$user/ui.pid" && $AS mkfifo "$user/ui.pid" ;;
 line) put "$value" "$user/ui.pid" ;;
 decoy) put "pid=$decoy" "$user/ui.pid" ;;
 dead)
@@ -70,14 +85,18 @@ foreign)
     foreign=$(wait_pid_file "$HOME/other/ui.pid") || { echo "error=foreign did not start"; exit 1; }
     put "pid=$foreign" "$user/ui.pid"
     ;;
-stale)
-    # The pid file was last written before the process started: the pid was
-    # reused by a program that merely reads a file of the copy.
-    $AS tail -f "$user/Orvanta.app/INFO" >/dev/null &
+reader | shell_in_copy | env_names_copy | path_holds_copy)
+    # The client's pid was reused by a program that merely touches the copy.
+    app="$user/Orvanta.app"
+    case "$case" in
+    reader) $AS tail -f "$app/INFO" >/dev/null & ;;
+    shell_in_copy) (cd "$app" && exec $AS sh -c 'sleep 600; :') & ;;
+    env_names_copy) ORVANTA_HOME="$app" $AS sleep 600 & ;;
+    path_holds_copy) PATH="$app/bin:$PATH" $AS sleep 600 & ;;
+    esac
     foreign=$!
     sleep 0.2
     put "pid=$foreign" "$user/ui.pid"
-    $AS touch -d "@$(($(date +%s) - 30))" "$user/ui.pid"
     ;;
 other_user)
     $OTHER sleep 600 &
@@ -88,11 +107,22 @@ other_user)
 *) echo "error=unknown case $case"; exit 1 ;;
 esac
 
+clock=
+if [ -n "$LAUNCHER_CLOCK" ]; then
+    clock="LD_PRELOAD=$FAKETIME_LIB FAKETIME=$LAUNCHER_CLOCK FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1"
+fi
 start=$(date +%s%N)
-$AS env -u ORVANTA_UI_IGNORE_TERM -u ORVANTA_UI_EXIT_DELAY_MS -u ORVANTA_UI_NONDUMPABLE \
+$AS env -u ORVANTA_UI_IGNORE_TERM -u ORVANTA_UI_EXIT_DELAY_MS -u ORVANTA_UI_NONDUMPABLE $clock \
     "$launcher" >/dev/null
 status=$?
 end=$(date +%s%N)
+# Whoever waits to read the FIFO (the new client looking for an old one) gets
+# an end of file, until the client puts its pid file in the FIFO's place.
+i=0
+while [ -p "$user/ui.pid" ] && [ $i -lt 50 ]; do
+    timeout 0.2 $AS sh -c ': >"$1"' fifo "$user/ui.pid"
+    i=$((i + 1))
+done
 
 echo "status=$status"
 echo "elapsed_ms=$(((end - start) / 1000000))"
@@ -101,4 +131,24 @@ echo "decoy=$(state "$decoy")"
 [ -n "$foreign" ] && echo "foreign=$(state "$foreign")"
 new=$(wait_pid_file "$user/ui.pid")
 [ -n "$new" ] && [ "$new" != "$client" ] && echo "new_client=$(state "$new")"
+# Every other process still running in the namespace: a client that was not
+# stopped, or a second one. What a stopped client leaves behind (the sleep of a
+# shell loop) ends within moments, so the count may take a little to settle.
+i=0
+while :; do
+    extra=$(sh -c 'n=0
+        for p in /proc/[0-9]*; do
+            p=${p#/proc/}
+            case " 1 $$ $PPID $* " in *" $p "*) continue ;; esac
+            read -r line 2>/dev/null <"/proc/$p/stat" || continue
+            case "${line##*) }" in Z*) continue ;; esac
+            n=$((n + 1))
+        done
+        echo $n' count "$decoy" "$foreign" "$new")
+    [ "$extra" = 0 ] || [ $i -ge 30 ] && break
+    sleep 0.1
+    i=$((i + 1))
+done
+echo "extra=$extra"
+[ -n "$LAUNCHER_CLOCK" ] && echo "clock_offset=$(($($AS env $clock date +%s) - $(date +%s)))"
 exit 0

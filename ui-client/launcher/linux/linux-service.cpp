@@ -1,8 +1,10 @@
 #include "linux/linux-service.h"
 
 #include "config.h"
+#include "linux/client-process.h"
 #include "file/file-op.h"
 #include "log.h"
+#include "ustring/number.h"
 
 #include <QProcess>
 #include <QString>
@@ -11,17 +13,8 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <fcntl.h>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
-#include <vector>
 
 namespace
 {
@@ -32,263 +25,21 @@ const char *const kComp = "service_debug";
 // any), clamped to the range of int instead of overflowing.
 int BuildNumber(const ustring &text)
 {
-    long v = std::strtol(text.c_str(), nullptr, 10);
-    if (v > INT_MAX)
-        return INT_MAX;
-    if (v < INT_MIN)
-        return INT_MIN;
+    long long v;
+    LeadingNumber(text, INT_MIN, INT_MAX, v);
     return static_cast<int>(v);
 }
 
-// The process id a pid file names: a decimal number (leading blanks and a plus
-// sign allowed, as atol reads it) from 1 up to the largest pid_t; anything else,
-// among it 0, negative numbers and values that would wrap, gives 0, which is
-// never signalled: kill() would take it for a process group or for every
-// process.
+// The process id a pid file names: a decimal number (leading blanks and a
+// sign allowed, as atol reads it) from 1 up to the largest pid_t; anything
+// else, among it 0, negative numbers and values that would wrap, gives 0,
+// which is never signalled: kill() would take it for a process group or for
+// every process.
 pid_t PidOf(const ustring &text)
 {
-    const char *p = text.c_str();
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
-        ++p;
-    if (*p == '+')
-        ++p;
-    if (*p < '0' || *p > '9')
-        return 0;
-    errno = 0;
-    char *end = nullptr;
-    long long v = std::strtoll(p, &end, 10);
-    if (errno == ERANGE || v < 1 || v > INT_MAX)
-        return 0;
-    return static_cast<pid_t>(v);
+    long long v;
+    return LeadingNumber(text, 1, INT_MAX, v) ? static_cast<pid_t>(v) : 0;
 }
-
-// Clock steps and the coarse start time of /proc leave this much doubt when a
-// process's start is compared with the time its pid file was written.
-const double kStartSlackSeconds = 2.0;
-
-bool IsWithinOrAt(const std::string &path, const std::string &dir)
-{
-    return !dir.empty() && path.compare(0, dir.size(), dir) == 0 &&
-           (path.size() == dir.size() || path[dir.size()] == '/');
-}
-
-std::string RealPath(const std::string &path)
-{
-    char buf[PATH_MAX];
-    return realpath(path.c_str(), buf) ? std::string(buf) : std::string();
-}
-
-// The text of a /proc link, without the mark of a deleted target; empty when
-// it cannot be read (another user's process, or a non-dumpable one).
-std::string ProcLink(const std::string &path)
-{
-    char buf[PATH_MAX];
-    ssize_t n = readlink(path.c_str(), buf, sizeof buf - 1);
-    if (n <= 0)
-        return std::string();
-    std::string text(buf, static_cast<size_t>(n));
-    const std::string deleted = " (deleted)";
-    if (text.size() > deleted.size() &&
-        text.compare(text.size() - deleted.size(), deleted.size(), deleted) == 0)
-        text.resize(text.size() - deleted.size());
-    return text;
-}
-
-// The NUL-separated strings of a /proc file; none when it cannot be read.
-std::vector<std::string> ProcStrings(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> items;
-    for (std::string item; std::getline(in, item, '\0');)
-        items.push_back(item);
-    return items;
-}
-
-double SecondsOf(const struct timespec &ts)
-{
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
-
-// The running client, held from the moment it was recognised to the last
-// signal: through a pidfd where the kernel has them, so that a pid recycled
-// meanwhile cannot be hit; else by its pid.
-//
-// A process is taken for the client of the copy only when all of this holds:
-// it is not process 1; it belongs to this user (real user id); it started no
-// later than the pid file was last written (a recycled pid belongs to a
-// process started after the client wrote its file, a few seconds of slack
-// aside); and something of it lies inside the copy: an argument of its
-// command line (the program as started, the script an interpreter runs, a
-// class path), its executable, its working folder or a path in its
-// environment. The command line and /proc/<pid>/stat and status are
-// readable for every process of the user, non-dumpable ones included; the
-// rest is used where it can be read. When not even those can be read, the
-// process counts as unknown and is not signalled.
-class ClientProcess
-{
-public:
-    enum Identity { Ours, NotOurs, Unknown };
-
-    ClientProcess(pid_t pid, const ustring &app_dir, const struct timespec &pid_file_written)
-        : pid_(pid)
-    {
-        pidfd_ = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
-        if ((pidfd_ < 0 && errno == ESRCH) || !Alive()) {
-            gone_ = true;
-            return;
-        }
-        identity_ = Identify(app_dir.c_str(), pid_file_written, why_);
-        // The checks above read /proc by pid: they were about the process the
-        // pidfd holds only if it is still alive now.
-        if (identity_ == Ours && pidfd_ >= 0 && Send(0) != 0 && errno == ESRCH)
-            gone_ = true;
-    }
-    ~ClientProcess()
-    {
-        if (pidfd_ >= 0)
-            close(pidfd_);
-    }
-    ClientProcess(const ClientProcess &) = delete;
-    ClientProcess &operator=(const ClientProcess &) = delete;
-
-    /// No process runs under the pid (any more).
-    bool gone() const { return gone_; }
-    Identity identity() const { return identity_; }
-    /// Why the process is not ours, or not known.
-    const std::string &why() const { return why_; }
-
-    /// 0, or -1 with errno set, as kill() reports.
-    int Send(int sig)
-    {
-        if (pidfd_ >= 0)
-            return static_cast<int>(syscall(SYS_pidfd_send_signal, pidfd_, sig, nullptr, 0));
-        return kill(pid_, sig);
-    }
-
-    /// True while the process exists and has not ended (an unreaped zombie
-    /// has ended).
-    bool Alive()
-    {
-        if (Send(0) != 0)
-            return errno != ESRCH;
-        std::ifstream stat(Proc() + "/stat");
-        std::string line;
-        std::getline(stat, line);
-        size_t paren = line.rfind(')');
-        return !(paren != std::string::npos && paren + 2 < line.size() && line[paren + 2] == 'Z');
-    }
-
-private:
-    std::string Proc() const { return "/proc/" + std::to_string(pid_); }
-
-    Identity Identify(const std::string &app, const struct timespec &written, std::string &why) const
-    {
-        if (pid_ == 1) {
-            why = "process 1 is the system's first process";
-            return NotOurs;
-        }
-        uid_t uid = 0;
-        double started = 0;
-        if (!ReadOwner(uid) || !ReadStart(started)) {
-            why = "its owner and start cannot be read from " + Proc();
-            return Unknown;
-        }
-        if (uid != getuid()) {
-            why = "it belongs to user " + std::to_string(uid);
-            return NotOurs;
-        }
-        // Both times on the boot clock, which no clock setting moves.
-        struct timespec real, boot;
-        clock_gettime(CLOCK_REALTIME, &real);
-        clock_gettime(CLOCK_BOOTTIME, &boot);
-        const double written_since_boot = SecondsOf(written) - (SecondsOf(real) - SecondsOf(boot));
-        if (started > written_since_boot + kStartSlackSeconds) {
-            why = "it started after the pid file was written";
-            return NotOurs;
-        }
-        if (!LiesInside(app)) {
-            why = "nothing of it lies inside the copy";
-            return NotOurs;
-        }
-        return Ours;
-    }
-
-    // The real user id, from the "Uid:" line of status.
-    bool ReadOwner(uid_t &uid) const
-    {
-        std::ifstream in(Proc() + "/status");
-        for (std::string line; std::getline(in, line);) {
-            if (line.compare(0, 4, "Uid:") == 0) {
-                std::istringstream fields(line.substr(4));
-                unsigned long value;
-                if (!(fields >> value))
-                    return false;
-                uid = static_cast<uid_t>(value);
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // Seconds from boot to the process's start: field 22 of stat, in clock
-    // ticks, counted after the command name, which may hold blanks and ")".
-    bool ReadStart(double &seconds) const
-    {
-        std::ifstream in(Proc() + "/stat");
-        std::string line;
-        std::getline(in, line);
-        const size_t paren = line.rfind(')');
-        if (paren == std::string::npos)
-            return false;
-        std::istringstream fields(line.substr(paren + 1));
-        std::string field;
-        for (int i = 3; i <= 22 && fields >> field; ++i) {
-            if (i == 22) {
-                seconds = std::strtod(field.c_str(), nullptr) /
-                          static_cast<double>(sysconf(_SC_CLK_TCK));
-                return true;
-            }
-        }
-        return false;
-    }
-
-    bool LiesInside(const std::string &app) const
-    {
-        const std::string real_app = RealPath(app);
-        const std::string cwd = ProcLink(Proc() + "/cwd");
-        auto inside = [&](const std::string &path) {
-            if (path.empty())
-                return false;
-            const std::string full = path[0] == '/' ? path : cwd.empty() ? "" : cwd + "/" + path;
-            return IsWithinOrAt(full, app) || IsWithinOrAt(RealPath(full), real_app);
-        };
-        // An argument may carry paths after "=" or in a ":"-separated list.
-        auto names_inside = [&](const std::string &text) {
-            std::istringstream parts(text.substr(text.find('=') + 1));
-            for (std::string part; std::getline(parts, part, ':');)
-                if (inside(part))
-                    return true;
-            return inside(text);
-        };
-        if (inside(ProcLink(Proc() + "/exe")) || inside(cwd))
-            return true;
-        for (const std::string &arg : ProcStrings(Proc() + "/cmdline"))
-            if (names_inside(arg))
-                return true;
-        // The shell's own folders say where it was started from, not what runs.
-        for (const std::string &var : ProcStrings(Proc() + "/environ"))
-            if (var.compare(0, 4, "PWD=") != 0 && var.compare(0, 7, "OLDPWD=") != 0 &&
-                names_inside(var))
-                return true;
-        return false;
-    }
-
-    pid_t pid_;
-    int pidfd_ = -1;
-    bool gone_ = false;
-    Identity identity_ = Unknown;
-    std::string why_;
-};
 
 } // namespace
 
@@ -373,14 +124,7 @@ void LinuxService::StopService()
         return;
     }
 
-    struct stat pid_file_info;
-    if (stat(ui_pid_file.c_str(), &pid_file_info) != 0) {
-        LOG_MSG(L_NOTICE, kComp,
-                "[NOTE] linux/linux-service(%d): Failed to read pid file '%s', not exist ?\n",
-                ui_pid_file.c_str());
-        return;
-    }
-    ClientProcess client(pid, per_user_install_path, pid_file_info.st_mtim);
+    ClientProcess client(pid, per_user_install_path.c_str());
     if (client.gone())
         return;
     if (client.identity() == ClientProcess::NotOurs) {
