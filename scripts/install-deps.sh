@@ -40,6 +40,7 @@ python3
 DEMO_PACKAGES="
 openbox
 imagemagick
+xdotool
 "
 PACKAGE_PACKAGES="
 dpkg-dev
