@@ -74,7 +74,7 @@ else
     fi
 fi
 
-echo "==== $(wc -l <"$skips") tests skipped"
+echo "==== tests skipped: $(wc -l <"$skips"), for these reasons:"
 sort "$skips" | uniq -c | sort -rn
 
 if pids=$(left_behind); then

@@ -17,8 +17,8 @@
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
