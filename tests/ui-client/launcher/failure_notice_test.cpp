@@ -166,16 +166,19 @@ TEST(FailureNoticeOnAFullDisk, SaysSo)
     QDir().mkpath(sb.userInstallPath());
     materialize(str(sb.appPath()), notingClient("123"));
 
-    // The spy's notes and the log go outside the small file system.
+    // The spy's notes go outside the small file system; the spy is preloaded
+    // into the launcher only, not into the tools that make the mount.
     const QString saved = sb.base() + "/user-saved";
+    const QString spy = sb.base() + "/spy.txt";
+    const QString library = sb.placeProgram(DIALOG_SPY, "dialog_spy.so");
     QString mount_options = "size=2m";
     if (testUser().active)
         mount_options +=
             QStringLiteral(",uid=%1,gid=%2,mode=0755").arg(testUser().uid).arg(testUser().gid);
     const QString script =
         QStringLiteral("set -e; cp -a '%1' '%2'; mount -t tmpfs -o '%3' tmpfs '%1'; "
-                       "cp -a '%2'/. '%1'/; exec %4 '%5'")
-            .arg(sb.userInstallPath(), saved, mount_options, dropToTestUser().join(' '),
+                       "cp -a '%2'/. '%1'/; exec %4 env LD_PRELOAD='%5' '%6'")
+            .arg(sb.userInstallPath(), saved, mount_options, dropToTestUser().join(' '), library,
                  sb.launcher());
     RunOptions opt;
     opt.program = "/usr/bin/unshare";
@@ -183,8 +186,14 @@ TEST(FailureNoticeOnAFullDisk, SaysSo)
     opt.keepUser = true;
     opt.environment = sb.environment();
     opt.environment.remove("QT_QPA_PLATFORM");
+    opt.environment.insert("ORVANTA_DIALOG_SPY", spy);
+    opt.environment.insert("ASAN_OPTIONS",
+                           opt.environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     x->addTo(opt.environment);
-    const SpiedRun r = run_spied(sb, opt);
+    SpiedRun r;
+    r.result = run(sb, opt);
+    r.noted = QString::fromUtf8(QByteArray::fromStdString(read_file(str(spy))))
+                  .split('\n', Qt::SkipEmptyParts);
     if (r.result.exitCode != 0 && r.result.err.contains("unshare"))
         GTEST_SKIP() << "no private mount namespace here: " << r.result.err.toStdString();
     EXPECT_EQ(r.result.exitCode, 0) << r.result.describe();
