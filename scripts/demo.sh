@@ -88,7 +88,9 @@ tar -czf "$root/package/orvanta.ovp" -C "$demo/stage-124" .
 stage 123
 mkdir -p "$user"
 cp -a "$demo/stage-123" "$app"
-"$app/package/start-stop" start
+# The old client takes a few seconds to stop, as a real one finishing its work
+# would, so the dialog stays up long enough to be seen and photographed.
+ORVANTA_UI_EXIT_DELAY_MS=2500 "$app/package/start-stop" start
 old_pid=$(wait_for_client) || { echo "the demo client of build 123 did not start" >&2; exit 1; }
 
 # Without a display of yours, a virtual one: Xvfb picks a free display number
@@ -123,19 +125,38 @@ fi
 run_launcher() {
     HOME="$home" "$root/bin/launcher" >>"$demo/launcher.out" 2>&1
 }
-# Saves a picture of the screen once the dialog is up: the stopping of the old
-# client keeps it up for a second at least.
+# Saves a picture of the screen once the dialog is really shown: xdotool finds
+# a mapped window of that name, and the part of the picture where it
+# lies must hold more than one colour, since a window mapped but not yet drawn
+# is plain black. The stopping of the old client keeps the dialog up for
+# three seconds at least.
 take_screenshot() {
     i=0
-    while [ $i -lt 500 ]; do
-        if xwininfo -root -tree 2>/dev/null | grep -q '"Orvanta Backup"'; then
-            sleep 0.5
-            import -window root "$shot"
-            return 0
-        fi
-        sleep 0.02
+    win=""
+    while [ -z "$win" ]; do
+        [ $i -lt 400 ] || return 1
+        sleep 0.05
+        win=$(xdotool search --onlyvisible --name '^Orvanta Backup$' 2>/dev/null | head -n 1)
         i=$((i + 1))
     done
+    tries=0
+    while [ $tries -lt 40 ]; do
+        sleep 0.05
+        geometry=$(xwininfo -id "$win" 2>/dev/null | awk '
+            /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+            /Width:/ { w = $NF } /Height:/ { h = $NF } /Map State: IsViewable/ { v = 1 }
+            END { if (v) printf "%sx%s+%s+%s", w, h, x, y }')
+        [ -n "$geometry" ] || return 1 # gone already
+        import -window root "$shot.part.png" 2>/dev/null || return 1
+        colours=$(convert "$shot.part.png" -crop "$geometry" +repage -format '%k' info: \
+            2>/dev/null || echo 0)
+        if [ "${colours:-0}" -gt 1 ]; then
+            mv "$shot.part.png" "$shot"
+            return 0
+        fi
+        tries=$((tries + 1))
+    done
+    rm -f "$shot.part.png"
     return 1
 }
 
@@ -147,7 +168,10 @@ status=0
 if [ -n "$shot" ]; then
     run_launcher &
     launcher_pid=$!
-    take_screenshot || shot=""
+    if ! take_screenshot; then
+        echo "  (no picture of the dialog could be taken: it was not seen drawn)" >&2
+        shot=""
+    fi
     wait "$launcher_pid" || status=$?
 else
     run_launcher || status=$?

@@ -41,6 +41,7 @@ faketime
 DEMO_PACKAGES="
 openbox
 imagemagick
+xdotool
 "
 PACKAGE_PACKAGES="
 dpkg-dev

@@ -16,9 +16,12 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <atomic>
 #include <chrono>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -102,6 +105,25 @@ static void bound_teardown(int ret)
     }).detach();
 }
 
+// Qt ends the process with exit(1) when the display goes away (the X server
+// ends, the session closes). The launcher's contract is status 0 in every
+// case: whatever the worker thread was doing, the upgrade journal lets the
+// next start put the copy in order, and the kernel drops the single-instance
+// lock. An exit while the event loop runs is taken for that and turned into
+// an immediate _exit(0), before any static object is torn down under the
+// worker thread's feet.
+static std::atomic<bool> event_loop_running{false};
+
+static void exit_zero_if_toolkit_exits()
+{
+    if (!event_loop_running)
+        return;
+    LOG_MSG(L_WARNING, "launcher_debug",
+            "[WARNING] main(%d): the toolkit ended the event loop (the display went away?), "
+            "exiting\n");
+    _exit(0);
+}
+
 static void initialize_logger()
 {
     const ustring level_path = Service::GetRootOrvantaInstallPath() + "/log/launcher.debug";
@@ -118,6 +140,10 @@ static QString getCurrentLanguageFileName()
 
 int main(int argc, char **argv)
 {
+    // With standard output a pipe whose reader is gone, the first print would
+    // end the process; a write that fails is harmless. The client gets the
+    // default back (LinuxService::LaunchPerUserBin).
+    signal(SIGPIPE, SIG_IGN);
     initialize_resources(argc > 0 ? argv[0] : nullptr);
     // Root on another user's home would leave the user's files root's: stop
     // before anything is made there.
@@ -132,6 +158,10 @@ int main(int argc, char **argv)
     QtSingleApplication app(argc, argv, true,
                             QByteArray(Service::GetUserOrvantaInstallPath().c_str()));
     restore_platform(asked_platforms);
+    // The window's class (X11) and app id (Wayland) name the menu entry, so that
+    // task bars tie the dialog to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVANTA_DESKTOP_ID));
+    QCoreApplication::setApplicationName(QStringLiteral(ORVANTA_DESKTOP_ID));
     initialize_logger();
     if (!app.lockError().isEmpty())
         LOG_MSG(L_WARNING, "launcher_debug",
@@ -153,7 +183,12 @@ int main(int argc, char **argv)
     Launcher *launcher = new Launcher;
     launcher->Run();
     launcher->Start();
+    // Registered after everything start-up made, so that it runs before their
+    // teardown.
+    std::atexit(exit_zero_if_toolkit_exits);
+    event_loop_running = true;
     const int ret = app.exec();
+    event_loop_running = false;
     bound_teardown(ret);
     delete launcher;
     return ret;

@@ -33,6 +33,8 @@ public:
     virtual void PreUpgrade() = 0;
     /// True when the private copy must be replaced; called after PreUpgrade().
     virtual bool IsNeedUpgrade() = 0;
+    /// True when the private copy holds what PostUpgrade() starts.
+    virtual bool HasClient() = 0;
 
     /// The user's home folder, as QDir::homePath() gives it.
     static ustring GetUserInstallPath();

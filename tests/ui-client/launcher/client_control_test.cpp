@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -61,12 +62,24 @@ std::map<std::string, std::string> parse_report(const QByteArray &out)
     return kv;
 }
 
-bool can_make_pid_namespaces()
+// Why no pid namespace can be made here, or an empty string when one can.
+std::string pid_namespace_unavailable()
 {
-    static const bool ok = geteuid() == 0 && access("/usr/bin/unshare", X_OK) == 0 &&
-                           system("/usr/bin/unshare --pid --fork --mount-proc /bin/true "
-                                  ">/dev/null 2>&1") == 0;
-    return ok;
+    static const std::string why = [] {
+        if (geteuid() != 0)
+            return std::string("making a pid namespace needs root");
+        if (access("/usr/bin/unshare", X_OK) != 0)
+            return std::string("/usr/bin/unshare (package util-linux) is missing");
+        QProcess probe;
+        probe.start("/usr/bin/unshare",
+                    {"--pid", "--fork", "--kill-child", "--mount-proc", "/bin/true"});
+        if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit ||
+            probe.exitCode() != 0)
+            return "no pid namespace here: " +
+                   QString::fromLocal8Bit(probe.readAllStandardError()).trimmed().toStdString();
+        return std::string();
+    }();
+    return why;
 }
 
 class ClientControlTest : public testing::Test
@@ -91,8 +104,14 @@ protected:
     {
         RunOptions opt;
         opt.program = "/usr/bin/unshare";
-        opt.arguments = QStringList{"--pid", "--fork", "--mount-proc", "/bin/sh", STOP_HARNESS,
-                                    sb.launcher(), QString::fromStdString(which),
+        opt.arguments = QStringList{"--pid",
+                                    "--fork",
+                                    "--kill-child",
+                                    "--mount-proc",
+                                    "/bin/sh",
+                                    STOP_HARNESS,
+                                    sb.launcher(),
+                                    QString::fromStdString(which),
                                     QString::fromStdString(value)};
         opt.keepUser = true;
         opt.environment = sb.environment();
@@ -125,8 +144,8 @@ protected:
 };
 
 #define REQUIRE_PID_NAMESPACE()                                                                    \
-    if (!can_make_pid_namespaces())                                                                \
-    GTEST_SKIP() << "needs root and unshare to run the launcher in a pid namespace of its own"
+    if (!pid_namespace_unavailable().empty())                                                      \
+    GTEST_SKIP() << pid_namespace_unavailable()
 
 // Steps of the launcher's wall clock against the clock the client's pid file
 // was written with: none, a correction by NTP, a hardware clock kept in local
@@ -522,16 +541,23 @@ TEST_F(ClientControlTest, HomeWithABlankStillStartsTheClient)
     EXPECT_EQ(kill(pid, SIGTERM), 0);
 }
 
-TEST_F(ClientControlTest, BrokenStartScriptsAreNotReported)
+// A start script that cannot run, or fails, is an error in the log naming
+// its cause; the launcher still ends with 0.
+TEST_F(ClientControlTest, BrokenStartScriptsAreReportedWithTheirCause)
 {
     const struct {
         const char *name;
         const char *script; // null: none at all
         bool executable;
-    } cases[] = {{"missing", nullptr, false},
-                 {"not_executable", "#!/bin/sh\nexit 0\n", false},
-                 {"failing", "#!/bin/sh\nexit 3\n", true},
-                 {"not_a_program", "\x7f" "ELF garbage", true}};
+        const char *logged;
+    } cases[] = {
+        {"missing", nullptr, false, "start-stop': No such file or directory (2)\n"},
+        {"not_executable", "#!/bin/sh\nexit 0\n", false, "start-stop': Permission denied (13)\n"},
+        {"failing", "#!/bin/sh\nexit 3\n", true, "start-stop start' exited with status 3\n"},
+        {"killed", "#!/bin/sh\nkill -KILL $$\n", true, "start-stop start' was ended by signal 9"},
+        {"not_a_program", "\x7f"
+                          "ELF garbage",
+         true, "start-stop': Exec format error (8)\n"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Sandbox box;
@@ -552,8 +578,8 @@ TEST_F(ClientControlTest, BrokenStartScriptsAreNotReported)
         const RunResult r = run(box);
         EXPECT_EQ(r.exitCode, 0) << r.describe();
         EXPECT_FALSE(r.crashed);
-        EXPECT_FALSE(r.log.contains("[ERROR]")) << r.describe();
-        EXPECT_TRUE(r.log.contains("/package/start-stop start' returned ")) << r.describe();
+        EXPECT_TRUE(r.log.contains("[ERROR]")) << r.describe();
+        EXPECT_TRUE(r.log.contains(c.logged)) << r.describe();
     }
 }
 

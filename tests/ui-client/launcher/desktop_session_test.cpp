@@ -235,6 +235,10 @@ TEST_F(DesktopSession, DialogScalesWithTheScreenResolution)
         const QString id = spyValue(spyLines(), QStringLiteral("window")).section(' ', 0, 0);
         const QString info =
             QString::fromLocal8Bit(x->runClient(xwininfo, {QStringLiteral("-id"), id}));
+        // The class ties the window to the desktop entry of that name.
+        const QString wmClass = QString::fromLocal8Bit(
+            x->runClient(findProgram(QStringLiteral("xprop")),
+                         {QStringLiteral("-id"), id, QStringLiteral("WM_CLASS")}));
         ASSERT_TRUE(sb.writeFile(release, "go"));
         const RunResult r = launcher.finish();
         ASSERT_TRUE(held) << r.describe();
@@ -247,6 +251,8 @@ TEST_F(DesktopSession, DialogScalesWithTheScreenResolution)
         ASSERT_TRUE(m.hasMatch()) << "xwininfo -id " << id.toStdString() << ": "
                                   << info.toStdString();
         width[dpi] = m.captured(1).toInt();
+        EXPECT_TRUE(wmClass.contains(QStringLiteral("\"com.harvane.OrvantaBackup\"")))
+            << wmClass.toStdString();
         expectLabelFits(spy);
     }
     EXPECT_EQ(width[96], 400);

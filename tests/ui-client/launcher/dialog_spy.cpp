@@ -11,6 +11,11 @@
 //   held: 1
 // and, when ORVANTA_DIALOG_SPY_HOLD names a file, keeps the dialog up until
 // that file exists, so that a test can look at the window meanwhile.
+// A notice the launcher opens (a message box) is noted, when its default
+// button is set, as
+//   notice-title: ... / notice-text: ... / notice-button: ... (one per button)
+// and then answered with its default button ("notice: answered"), unless
+// ORVANTA_DIALOG_SPY_NOTICE is "leave", which lets it close by itself.
 // The launcher's calls reach these through the dynamic linker, since Qt is a
 // shared library; showing and hiding end in the virtual setVisible(), whose
 // entry in the dialog's virtual table the dynamic linker fills in too.
@@ -20,8 +25,12 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QAbstractButton>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -86,7 +95,33 @@ void report_and_hold(QProgressDialog *dialog)
         QThread::msleep(20);
 }
 
+void note_and_answer(QMessageBox *box)
+{
+    note("notice-title", box->windowTitle());
+    note("notice-text", box->text());
+    for (QAbstractButton *button : box->buttons())
+        note("notice-button", button->text());
+    const char *how = std::getenv("ORVANTA_DIALOG_SPY_NOTICE");
+    if (how != nullptr && QByteArray(how) == "leave")
+        return;
+    QTimer::singleShot(0, box, [box] {
+        note("notice", QStringLiteral("answered"));
+        box->defaultButton()->click();
+    });
+}
+
 } // namespace
+
+// The launcher gives its notice a default button last, just before opening it
+// (QDialog::open() is virtual, called through Qt's own table); the answer comes
+// from the event loop, once the notice is open.
+void QMessageBox::setDefaultButton(QPushButton *button)
+{
+    static const auto real = next_definition<void (*)(QMessageBox *, QPushButton *)>(
+        "_ZN11QMessageBox16setDefaultButtonEP11QPushButton");
+    real(this, button);
+    note_and_answer(this);
+}
 
 void QWidget::setWindowTitle(const QString &title)
 {

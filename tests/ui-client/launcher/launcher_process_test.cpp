@@ -6,6 +6,7 @@
 #include "upgrade_fixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -57,14 +58,17 @@ public:
         const QString app = home + QStringLiteral("/.OrvantaBackup/Orvanta.app");
         orvanta_test::install_copy(sb, "124");
         QFile::remove(app + QStringLiteral("/package/start-stop"));
-        ok_ = sb.writeFile(app + QStringLiteral("/package/start-stop"),
-                           "#!/bin/sh\n"
-                           "if mkdir \"$HOME/gate\" 2>/dev/null; then\n"
-                           "    : > \"$HOME/gate/reached\"\n"
-                           "    while [ ! -e \"$HOME/gate/open\" ]; do sleep 0.02; done\n"
-                           "fi\n",
-                           QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                               QFileDevice::ExeOwner);
+        ok_ =
+            sb.writeFile(app + QStringLiteral("/package/start-stop"),
+                         "#!/bin/sh\n"
+                         "if mkdir \"$HOME/gate\" 2>/dev/null; then\n"
+                         "    : > \"$HOME/gate/reached\"\n"
+                         "    while [ -d \"$HOME/gate\" ] && [ ! -e \"$HOME/gate/open\" ]; do\n"
+                         "        sleep 0.02\n"
+                         "    done\n"
+                         "    : > \"$HOME/gate/left\"\n"
+                         "fi\n",
+                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         if (!ok_)
             return;
         run_ = std::make_unique<BackgroundRun>(sb, opt);
@@ -75,10 +79,13 @@ public:
     bool ok() const { return ok_; }
     BackgroundRun &process() { return *run_; }
 
-    /// Lets the start script end and the launcher with it.
+    /// Lets the start script end and the launcher with it. The script may
+    /// outlive a killed launcher: it is waited for too, so that it never
+    /// outlives the test. (It also ends when the gate's folder is removed.)
     RunResult release()
     {
         sb_.writeFile(gate_ + QStringLiteral("/open"), "");
+        orvanta_test::waitUntil([&] { return QFileInfo::exists(gate_ + QStringLiteral("/left")); });
         return run_->finish();
     }
 
@@ -90,6 +97,33 @@ private:
 };
 
 } // namespace
+
+// Every file of the installed root is on the list kept beside this test, and
+// every file of the list is installed: a plug-in dropped from (or added to) the
+// install rules shows here. After a deliberate change, regenerate the list with
+//   (cd build/test-install && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
+TEST(InstalledLayoutTest, FilesAreThoseOfTheManifest)
+{
+    const QString root = orvanta_test::installedRoot();
+    QStringList installed;
+    QDirIterator it(root, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        installed << QDir(root).relativeFilePath(it.next());
+    installed.sort();
+
+    QFile list(QStringLiteral(INSTALL_MANIFEST));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly)) << INSTALL_MANIFEST;
+    QStringList expected =
+        QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    expected.sort();
+
+    for (const QString &file : installed)
+        EXPECT_TRUE(expected.contains(file))
+            << "installed, not on the list: " << file.toStdString();
+    for (const QString &file : expected)
+        EXPECT_TRUE(installed.contains(file))
+            << "on the list, not installed: " << file.toStdString();
+}
 
 TEST(InstalledLayoutTest, HoldsTheProgramThePlugInsAndARealIcon)
 {

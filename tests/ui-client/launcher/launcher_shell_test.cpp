@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
@@ -304,16 +307,18 @@ TEST_F(ShellTest, RunWithoutUpgradeShowsNothingAndQuitsWithZero)
     launcher.reset(); // the worker thread has finished; deleting must not block or crash
 }
 
-// The window system may close the dialog while the worker thread runs: the
-// event loop must go on until the sequence reports that it is done.
-TEST_F(ShellTest, ClosingTheDialogDoesNotEndTheRun)
+// While the worker thread runs the upgrade, neither Escape nor the window's
+// close button hides the dialog, and the event loop goes on until the sequence
+// reports that it is done.
+TEST_F(ShellTest, EscapeAndCloseNeitherHideTheDialogNorEndTheRun)
 {
     auto launcher = std::make_unique<Launcher>();
     ProcessingProgressDialog *d = findDialog();
     ASSERT_NE(d, nullptr);
     launcher->Run();
 
-    bool closed = false;
+    bool visibleAfterClose = false;
+    bool visibleAfterEscape = false;
     bool loopAliveAfterClose = false;
     QTimer::singleShot(0, launcher.get(),
                        [&] { QMetaObject::invokeMethod(launcher.get(), "ShowMsgBox"); });
@@ -323,7 +328,10 @@ TEST_F(ShellTest, ClosingTheDialogDoesNotEndTheRun)
         // What the platform delivers when the user closes the window.
         QCloseEvent close;
         QCoreApplication::sendEvent(d->windowHandle(), &close);
-        closed = !d->isVisible();
+        visibleAfterClose = d->isVisible();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(d, &escape);
+        visibleAfterEscape = d->isVisible();
     });
     QTimer::singleShot(700, launcher.get(), [&] {
         loopAliveAfterClose = true;
@@ -331,7 +339,30 @@ TEST_F(ShellTest, ClosingTheDialogDoesNotEndTheRun)
     });
 
     EXPECT_EQ(execWithGuard(), 0);
-    EXPECT_TRUE(closed);
+    EXPECT_TRUE(visibleAfterClose);
+    EXPECT_TRUE(visibleAfterEscape);
     EXPECT_TRUE(loopAliveAfterClose);
+    EXPECT_FALSE(d->isVisible()) << "the end of the run hides it";
     EXPECT_EQ(d->value(), 100);
+}
+
+// The notice of a failure carries the product's title, its text and one OK
+// button, and closes by itself after its bound, so an unattended start ends.
+TEST_F(ShellTest, FailureNoticeClosesByItself)
+{
+    QMessageBox *box = OpenFailureNotice(nullptr, StrTable::LoadStr(StrTable::upgrade_failed), 1);
+    QPointer<QMessageBox> alive(box);
+    bool finished = false;
+    QObject::connect(box, &QDialog::finished, [&] { finished = true; });
+
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Orvanta Backup"));
+    EXPECT_EQ(box->text(),
+              QStringLiteral("The upgrade failed. Please install Orvanta Backup again."));
+    ASSERT_EQ(box->buttons().size(), 1);
+    EXPECT_EQ(box->buttons().first()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(box->defaultButton(), box->buttons().first());
+
+    EXPECT_TRUE(spinUntil([&] { return alive.isNull(); }, 10000)) << "still open after 10 s";
+    EXPECT_TRUE(finished);
 }

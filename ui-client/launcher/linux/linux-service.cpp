@@ -6,20 +6,25 @@
 #include "log.h"
 #include "ustring/number.h"
 
-#include <QProcess>
-#include <QString>
-#include <QStringList>
-
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <spawn.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
 {
 
 const char *const kComp = "service_debug";
+
+ustring StartScript(const ustring &app_dir)
+{
+    return app_dir + "/package/start-stop";
+}
 
 // A build number as atoi reads it (blanks, sign, leading digits; 0 without
 // any), clamped to the range of int instead of overflowing.
@@ -163,15 +168,63 @@ void LinuxService::PostUpgrade()
     LaunchPerUserBin();
 }
 
+bool LinuxService::HasClient()
+{
+    return access(StartScript(per_user_install_path).c_str(), F_OK) == 0;
+}
+
 int LinuxService::LaunchPerUserBin()
 {
     // The script is run as a program with its one argument, not as a command
     // line split at blanks, so a home folder with a blank in its path works.
-    const ustring start_script = per_user_install_path + "/package/start-stop";
-    const int code = QProcess::execute(QString::fromUtf8(start_script.c_str()),
-                                       QStringList{QStringLiteral("start")});
-    LOG_MSG(L_DEBUG, kComp, "[DEBUG] linux/linux-service(%d): '%s start' returned %d\n",
-            start_script.c_str(), code);
+    const ustring start_script = StartScript(per_user_install_path);
+    char *const argv[] = {const_cast<char *>(start_script.c_str()), const_cast<char *>("start"),
+                          nullptr};
+
+    // The launcher ignores SIGPIPE; the client must not inherit that, nor a
+    // mask of the worker thread.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t all, none;
+    sigfillset(&all);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attr, &all);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    pid_t pid = 0;
+    const int spawn_error = posix_spawn(&pid, start_script.c_str(), nullptr, &attr, argv, environ);
+    posix_spawnattr_destroy(&attr);
+    if (spawn_error != 0) {
+        LOG_MSG(L_ERR, kComp,
+                "[ERROR] linux/linux-service(%d): cannot run the client's start script '%s': "
+                "%s (%d)\n",
+                start_script.c_str(), std::strerror(spawn_error), spawn_error);
+        return -1;
+    }
+
+    int status = 0;
+    pid_t waited;
+    while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+    }
+    if (waited < 0) {
+        LOG_MSG(L_ERR, kComp,
+                "[ERROR] linux/linux-service(%d): cannot wait for '%s start': %s (%d)\n",
+                start_script.c_str(), std::strerror(errno), errno);
+        return -1;
+    }
+    if (WIFSIGNALED(status)) {
+        LOG_MSG(L_ERR, kComp,
+                "[ERROR] linux/linux-service(%d): '%s start' was ended by signal %d (%s)\n",
+                start_script.c_str(), WTERMSIG(status), strsignal(WTERMSIG(status)));
+        return -1;
+    }
+    if (WEXITSTATUS(status) != 0) {
+        LOG_MSG(L_ERR, kComp, "[ERROR] linux/linux-service(%d): '%s start' exited with status %d\n",
+                start_script.c_str(), WEXITSTATUS(status));
+        return -1;
+    }
+    LOG_MSG(L_DEBUG, kComp, "[DEBUG] linux/linux-service(%d): '%s start' returned 0\n",
+            start_script.c_str());
     return 0;
 }
 

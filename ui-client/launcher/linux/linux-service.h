@@ -18,6 +18,8 @@ public:
     void PostUpgrade() override;
     void PreUpgrade() override;
     bool IsNeedUpgrade() override;
+    /// True when the copy's start-stop script exists.
+    bool HasClient() override;
 
     /// A process-wide instance, built on the first call.
     static LinuxService &GetInstace();
@@ -25,7 +27,9 @@ public:
 private:
     /// True when the client's executable exists (links count if their target does).
     bool PerUserBinPathExist();
-    /// Runs the client's start-stop script with "start" and waits for it.
+    /// Runs the client's start-stop script with "start", with the default signal
+    /// dispositions and an empty signal mask, and waits for it: 0, or -1 when it
+    /// could not run or failed (logged with its cause).
     int LaunchPerUserBin();
     void LoadTargetVerInfo();
     void LoadSourceVerInfo();
