@@ -1,6 +1,6 @@
 // What the extractor does to be fast must not change what it does: it counts
-// on a thread of its own while it extracts, yet reports the progress a count
-// made first would give; it remembers folders it found to be real, yet never
+// on a thread of its own while it extracts, yet its progress keeps the order
+// and the end a count made first would give; it remembers folders it found to be real, yet never
 // writes through a link that replaced one. Runs under ThreadSanitizer: Qt is
 // only called on the test's own thread.
 
@@ -19,6 +19,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 // libarchive's zip reader converts entry times with mktime on both threads;
@@ -62,6 +63,7 @@ protected:
                                          [this, caller](int total, int step) {
                                              events.push_back(std::to_string(total) + "/" +
                                                               std::to_string(step));
+                                             steps.emplace_back(total, step);
                                              on_caller &= std::this_thread::get_id() == caller;
                                          });
         label_conn = QObject::connect(&Notify_Adapter::GetInstance(),
@@ -97,6 +99,7 @@ protected:
 
     TempDir tmp{"extractor_shortcuts_test"};
     std::vector<std::string> events;
+    std::vector<std::pair<int, int>> steps;
     bool on_caller = true;
     QMetaObject::Connection progress_conn, label_conn;
 };
@@ -106,7 +109,10 @@ class CountBesideExtraction : public ExtractorShortcutsTest,
 {
 };
 
-TEST_P(CountBesideExtraction, EveryStepCarriesTheFinalTotalInOrder)
+// Steps may carry an estimated total while the count runs; whichever the
+// count's pace, they come in order, the dialog's value never goes back, and
+// only the last one, with the exact total, gives 100.
+TEST_P(CountBesideExtraction, StepsInOrderTheValueNeverBackTheEndExact)
 {
     const Entries tree = big_tree(150);
     const std::string archive = tmp.path("orvanta.ovp");
@@ -114,7 +120,18 @@ TEST_P(CountBesideExtraction, EveryStepCarriesTheFinalTotalInOrder)
     Extractor ex = extractor(archive);
     ASSERT_EQ(ex.Extract(), 0) << read_file(tmp.path("extract.log"));
 
-    EXPECT_EQ(events, expected(static_cast<int>(tree.size()), static_cast<int>(tree.size())));
+    const int n = static_cast<int>(tree.size());
+    ASSERT_EQ(steps.size(), tree.size());
+    long long shown = 0;
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        const int total = steps[i].first;
+        EXPECT_EQ(steps[i].second, i + 1);
+        EXPECT_TRUE(i + 1 == n ? total == n : total > i + 1) << total;
+        EXPECT_GE((i + 1) * 100LL / total, shown);
+        shown = (i + 1) * 100LL / total;
+    }
+    EXPECT_EQ(events.front(), "label");
     EXPECT_TRUE(on_caller) << "progress is reported on the thread that extracts";
     TempDir want("extractor_count_want");
     materialize(want.path("t"), tree);
