@@ -1,6 +1,7 @@
 #include "extractor.h"
 
 #include "adapter.h"
+#include "decoded_stream.h"
 #include "entry_count.h"
 #include "link_guard.h"
 #include "log.h"
@@ -14,7 +15,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -64,15 +67,29 @@ int Extractor::Extract()
             source.c_str(), target.c_str());
     Notify_Adapter::GetInstance().UpdateDialogText(StrTable::LoadStr(45));
 
-    // The count runs beside the extraction. Nothing is written before it has
-    // read its first entry: an archive it cannot open, or one without entries,
-    // still fails here with its messages first and nothing on disk.
-    BackgroundCount count(source);
-    const int total = count.WaitUntilKnown();
-    if (total <= 0) {
-        LOG_MSG(L_ERR, kComp,
-                "[ERROR] extractor(%d): Failed to calculate total file numbers, ret: %d\n", total);
-        return -1;
+    // A large compressed archive is decompressed once, on a thread of its own
+    // beside the writing of the tree; its entries are counted as they come,
+    // and the part of the file decoded so far stands in for the count's.
+    // Anything else is counted beside the extraction, which costs a seek per
+    // entry where the data is not compressed, and next to nothing when the
+    // archive is small. Nothing is written before the count has read its first
+    // entry: an archive it cannot open, or one without entries, still fails
+    // here with its messages first and nothing on disk.
+    struct stat st;
+    const bool large =
+        stat(source.c_str(), &st) == 0 && st.st_size > BackgroundCount::kSmallArchiveBytes;
+    DecodedStream decoded(source);
+    const bool overlapped = large && decoded.Start();
+    std::unique_ptr<BackgroundCount> count;
+    if (!overlapped) {
+        count.reset(new BackgroundCount(source));
+        const int total = count->WaitUntilKnown();
+        if (total <= 0) {
+            LOG_MSG(L_ERR, kComp,
+                    "[ERROR] extractor(%d): Failed to calculate total file numbers, ret: %d\n",
+                    total);
+            return -1;
+        }
     }
 
     struct archive *reader = archive_read_new();
@@ -90,12 +107,21 @@ int Extractor::Extract()
     archive_read_support_filter_all(reader);
     archive_read_support_format_all(reader);
 
-    ProgressReport progress([&count](bool at_failure) {
-        return at_failure ? count.WithinBound() : count.Now();
+    int headers = 0;
+    ProgressReport progress([&](bool at_failure) {
+        if (count)
+            return at_failure ? count->WithinBound() : count->Now();
+        CountSnapshot now;
+        now.counted = headers;
+        now.read = decoded.Consumed();
+        return now;
     });
     const std::string root(target.c_str());
     TreeSync sync(root);
-    if (archive_read_open_filename(reader, source.c_str(), kArchiveBlockSize) != ARCHIVE_OK) {
+    const int opened = overlapped ? decoded.Open(reader)
+                                  : archive_read_open_filename(reader, source.c_str(),
+                                                               kArchiveBlockSize);
+    if (opened != ARCHIVE_OK) {
         LOG_MSG(L_ERR, kComp, "[ERROR] extractor(%d): Failed to read file '%s' ('%s')\n",
                 source.c_str(), error_text(reader));
     } else {
@@ -105,15 +131,21 @@ int Extractor::Extract()
         for (;;) {
             struct archive_entry *entry;
             int r = archive_read_next_header(reader, &entry);
-            if (r == ARCHIVE_EOF) {
+            if (r == ARCHIVE_EOF && (headers > 0 || count)) {
                 ret = 0;
                 break;
             }
-            if (r != ARCHIVE_OK) {
+            if (r != ARCHIVE_OK && r != ARCHIVE_EOF)
                 LOG_MSG(L_ERR, kComp, "[ERROR] extractor(%d): archive_read_next_header failed: '%s'\n",
                         error_text(reader));
+            // Where no count ran, the first header stands for it.
+            if (r != ARCHIVE_OK && headers == 0 && !count)
+                LOG_MSG(L_ERR, kComp,
+                        "[ERROR] extractor(%d): Failed to calculate total file numbers, ret: %d\n",
+                        0);
+            if (r != ARCHIVE_OK)
                 break;
-            }
+            ++headers;
             const char *entry_pathname = archive_entry_pathname(entry);
             if (entry_pathname == nullptr) {
                 LOG_MSG(L_ERR, kComp, "[ERROR] extractor(%d): archive_entry_pathname failed");

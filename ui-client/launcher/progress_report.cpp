@@ -39,7 +39,8 @@ void ProgressReport::Step()
     const auto now = std::chrono::steady_clock::now();
     if (written - reported > burst || now - last_flush >= kProgressInterval) {
         last_flush = now;
-        Flush(count(false));
+        // The entry just written may be the last: its step waits for the end.
+        Flush(count(false), written - 1);
     }
 }
 
@@ -48,20 +49,20 @@ void ProgressReport::Finish(bool complete)
     if (written == 0)
         return;
     if (!complete) {
-        Flush(count(true));
+        Flush(count(true), written);
         return;
     }
     CountSnapshot all;
     all.counted = written;
     all.done = true;
-    Flush(all);
+    Flush(all, written - 1);
     Notify_Adapter::GetInstance().UpdateProgress(rule.Final(written), written);
     reported = written;
 }
 
-void ProgressReport::Flush(const CountSnapshot &now)
+void ProgressReport::Flush(const CountSnapshot &now, int upto)
 {
-    while (reported < written) {
+    while (reported < upto) {
         const int total = rule.TotalFor(reported + 1, now);
         if (total == 0)
             return;

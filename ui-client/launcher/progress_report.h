@@ -55,7 +55,8 @@ public:
     void Finish(bool complete);
 
 private:
-    void Flush(const CountSnapshot &now);
+    // Reports the steps up to upto that the rule allows.
+    void Flush(const CountSnapshot &now, int upto);
 
     std::function<CountSnapshot(bool)> count;
     ProgressRule rule;

@@ -16,6 +16,7 @@
 
 #include <QObject>
 
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -44,6 +45,21 @@ Entries big_tree(int files)
         for (int k = 0; text.size() < 48 * 1024; ++k)
             text += "line " + std::to_string(i * 7919 + k) + " of the client's resources\n";
         e.push_back(ArchiveEntry::file("data/f" + std::to_string(i), text));
+    }
+    return e;
+}
+
+// Data that no filter shrinks: a compressed archive of it is decoded on a
+// thread of its own beside the writing, without a count.
+Entries incompressible_tree(int files, size_t bytes)
+{
+    std::mt19937 random(files);
+    Entries e = {ArchiveEntry::dir("data")};
+    for (int i = 0; i < files; ++i) {
+        std::string data(bytes, '\0');
+        for (char &c : data)
+            c = static_cast<char>(random());
+        e.push_back(ArchiveEntry::file("data/f" + std::to_string(i), data));
     }
     return e;
 }
@@ -142,6 +158,45 @@ INSTANTIATE_TEST_SUITE_P(All, CountBesideExtraction, ::testing::ValuesIn(all_for
                          [](const ::testing::TestParamInfo<ArchiveFormat> &i) {
                              return std::string(format_name(i.param));
                          });
+
+// Without a count the steps carry the estimate alone; the end is the same. A
+// stream damaged past its first entries stops the extraction with the
+// decoder's message, and the dialog never shows 100.
+TEST_F(ExtractorShortcutsTest, LargeCompressedArchiveDecodedBesideTheWriting)
+{
+    const Entries tree = incompressible_tree(40, 64 * 1024);
+    const int n = static_cast<int>(tree.size());
+    for (ArchiveFormat f : {ArchiveFormat::TarGz, ArchiveFormat::TarXz, ArchiveFormat::TarZst}) {
+        SCOPED_TRACE(format_name(f));
+        const std::string archive = tmp.path(std::string("big.") + format_name(f));
+        ASSERT_EQ(write_archive(archive, f, tree), "");
+        ASSERT_EQ(system(("rm -rf '" + target() + "' && mkdir '" + target() + "'").c_str()), 0);
+        steps.clear();
+        Extractor ex = extractor(archive);
+        ASSERT_EQ(ex.Extract(), 0) << read_file(tmp.path("extract.log"));
+        ASSERT_EQ(steps.size(), tree.size());
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(steps[i].second, i + 1);
+            EXPECT_TRUE(i + 1 == n ? steps[i].first == n : steps[i].first > i + 1);
+        }
+        TempDir want("extractor_big_want");
+        materialize(want.path("t"), tree);
+        EXPECT_EQ(diff_snapshots(snapshot(want.path("t")), snapshot(target())), "");
+
+        const std::string bytes = read_file(archive);
+        const std::string cut = tmp.write("cut.ovp", bytes.substr(0, bytes.size() / 2));
+        steps.clear();
+        const size_t log_start = read_file(tmp.path("extract.log")).size();
+        Extractor cut_ex = extractor(cut);
+        EXPECT_EQ(cut_ex.Extract(), -1);
+        const std::string log = read_file(tmp.path("extract.log")).substr(log_start);
+        EXPECT_NE(log.find("[ERROR] extractor("), std::string::npos) << log;
+        EXPECT_EQ(log.find("''"), std::string::npos) << "a message without the cause: " << log;
+        EXPECT_FALSE(steps.empty()) << "the entries before the damage are reported";
+        for (const auto &s : steps)
+            EXPECT_LT(s.second * 100LL / s.first, 100);
+    }
+}
 
 // When the extraction stops early, the steps it owes still come, with the
 // total of the whole count: the same calls a count made first would give.

@@ -128,9 +128,10 @@ TEST_F(ProgressReportTest, FirstStepComesWhileTheCountRuns)
     CountSnapshot now = running(50, 0.25);
     ProgressReport report([&now](bool) { return now; });
     report.Step();
+    EXPECT_TRUE(steps.empty()) << "the entry just written may be the last";
+    report.Step();
     EXPECT_EQ(steps, (Steps{{200, 1}})) << "reported before the count has ended";
     now = ended(3);
-    report.Step();
     report.Step();
     report.Finish(true);
     ASSERT_FALSE(steps.empty());
