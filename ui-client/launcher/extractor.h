@@ -16,8 +16,10 @@ struct archive;
 ///
 /// Each call opens and frees its own libarchive handles. Extract() counts the
 /// entries on a thread of its own while it extracts, and writes nothing before
-/// the count has seen an entry; while the count runs, steps are reported
-/// against an estimated total (progress_report.h). Progress and label texts
+/// the count has seen an entry; a large compressed archive is instead
+/// decompressed once, on a thread of its own beside the writing
+/// (decoded_stream.h), and not counted. Until the total is known, steps are
+/// reported against an estimated one (progress_report.h). Progress and label texts
 /// are always reported on the calling thread. Before Extract() returns 0,
 /// every file and folder it wrote is durable (tree_sync.h). Its helper threads
 /// (the count, the write-back hints) never hold up its end for more than a
