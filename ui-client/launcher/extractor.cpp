@@ -146,6 +146,7 @@ int Extractor::Extract()
             if (r != ARCHIVE_OK)
                 break;
             ++headers;
+            progress.MoreToCome();
             const char *entry_pathname = archive_entry_pathname(entry);
             if (entry_pathname == nullptr) {
                 LOG_MSG(L_ERR, kComp, "[ERROR] extractor(%d): archive_entry_pathname failed");

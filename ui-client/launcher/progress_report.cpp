@@ -36,11 +36,24 @@ int ProgressRule::Final(int step)
 void ProgressReport::Step()
 {
     ++written;
+    // The entry just written may be the last: its step waits for the end, or
+    // for the next entry.
+    FlushIfDue(written - 1);
+}
+
+void ProgressReport::MoreToCome()
+{
+    FlushIfDue(written);
+}
+
+void ProgressReport::FlushIfDue(int upto)
+{
+    if (upto <= reported)
+        return;
     const auto now = std::chrono::steady_clock::now();
-    if (written - reported > burst || now - last_flush >= kProgressInterval) {
+    if (upto - reported > burst || now - last_flush >= kProgressInterval) {
         last_flush = now;
-        // The entry just written may be the last: its step waits for the end.
-        Flush(count(false), written - 1);
+        Flush(count(false), upto);
     }
 }
 

@@ -50,6 +50,9 @@ public:
     /// One more entry is written.
     void Step();
 
+    /// Another entry follows those written: none of them is the last.
+    void MoreToCome();
+
     /// Reports the steps still owed: all of them after a complete extraction;
     /// after a failure those the rule allows with the count's total.
     void Finish(bool complete);
@@ -57,6 +60,8 @@ public:
 private:
     // Reports the steps up to upto that the rule allows.
     void Flush(const CountSnapshot &now, int upto);
+    // Flushes up to upto when a burst is due.
+    void FlushIfDue(int upto);
 
     std::function<CountSnapshot(bool)> count;
     ProgressRule rule;

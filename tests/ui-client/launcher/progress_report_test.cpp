@@ -129,8 +129,9 @@ TEST_F(ProgressReportTest, FirstStepComesWhileTheCountRuns)
     ProgressReport report([&now](bool) { return now; });
     report.Step();
     EXPECT_TRUE(steps.empty()) << "the entry just written may be the last";
-    report.Step();
+    report.MoreToCome();
     EXPECT_EQ(steps, (Steps{{200, 1}})) << "reported before the count has ended";
+    report.Step();
     now = ended(3);
     report.Step();
     report.Finish(true);
