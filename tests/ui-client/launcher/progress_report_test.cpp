@@ -48,7 +48,7 @@ TEST(ProgressRule, TotalForEachStep)
         std::vector<CountSnapshot> counts; // the count as each step sees it
         std::vector<int> want;             // the total reported with steps 1, 2, ...
     } cases[] = {
-        // Counted before the first entry: the Part's exact sequence, the last
+        // Counted before the first entry: exactly a count made first, the last
         // step held back for Final().
         {"ended_first", {ended(3), ended(3), ended(3)}, {3, 3, 0}},
         {"nothing_counted_yet", {running(0, 0.5), running(0, 0.5)}, {0, 0}},
