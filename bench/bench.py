@@ -1,20 +1,27 @@
 #!/usr/bin/env python3
 """Measures the launcher against the tools a user knows; run through bench/run.sh.
 
-For each package (small, large) and format (tar, tar.gz, tar.xz, tar.zst, zip),
-interleaved rounds in one invocation, page cache warm, destination removed and
-the file system synced (untimed) before every run:
-  launcher   the installed launcher doing a first installation in a sandboxed HOME
-  bsdtar     bsdtar -xf of the same archive into an empty folder
+For each package (small, large) and format (tar, tar.gz, tar.xz in one block,
+tar.xz-mb in several blocks, tar.zst, zip), interleaved rounds in one
+invocation, page cache warm, destination removed and the file system synced
+(untimed) before every run:
+  launcher   the installed launcher doing a first installation in a sandboxed HOME,
+             with a preloaded spy noting when its dialog shows and each change
+             of its value (bench/progress_spy.cpp)
+  bsdtar     bsdtar -xf of the same archive into an empty folder, and with sync -f
+  GNU tar    tar -I pigz (tar.gz) or tar -I "xz -T0" (tar.xz), what a user
+             would pick instead, when the tool is installed
   decompress gzip/xz/zstd -dc of the archive to /dev/null (compressed tars only)
   cp -a      of the extracted tree
 Then the no-upgrade path (an up-to-date copy whose start script returns at once)
 against a bare QApplication, and the peak RSS of the launcher against a bare Qt
 program that shows a progress dialog. Every run is wrapped in /usr/bin/time -v
-for its peak RSS; wall time is taken around it with a monotonic clock.
+for its peak RSS and CPU time (user + sys, children included); wall time is
+taken around it with a monotonic clock.
 """
 
 import argparse
+import collections
 import hashlib
 import os
 import platform
@@ -26,8 +33,11 @@ import sys
 import time
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-FORMATS = ["tar", "tar.gz", "tar.xz", "tar.zst", "zip"]
-DECOMPRESSORS = {"tar.gz": "gzip", "tar.xz": "xz", "tar.zst": "zstd"}
+FORMATS = ["tar", "tar.gz", "tar.xz", "tar.xz-mb", "tar.zst", "zip"]
+DECOMPRESSORS = {"tar.gz": "gzip", "tar.xz": "xz", "tar.xz-mb": "xz", "tar.zst": "zstd"}
+# GNU tar with the parallel decompressor a user would pick instead.
+GNU_TAR_PEERS = {"tar.gz": ("tar + pigz", "pigz"), "tar.xz": ("tar + xz -T0", "xz -T0"),
+                 "tar.xz-mb": ("tar + xz -T0", "xz -T0")}
 SEED = "20240601"
 INFO = ("[Version]\nmajor_version=5\nminor_version=2\nbuild_version=124\n"
         "icon_overlay_version=1\n")
@@ -57,14 +67,45 @@ def rm(path):
         shutil.rmtree(path)
 
 
+# One run: wall seconds, peak KiB, CPU seconds (user + sys); for the launcher
+# also the seconds from the dialog's appearance to its first value above 0 and
+# the longest stretch without a change of its value (None elsewhere).
+Run = collections.namedtuple("Run", "wall rss cpu first gap")
+
+
+def progress_times(spy_file):
+    """(first value above 0, longest interval without a change) from the spy's notes,
+    from the dialog's appearance to the last change; (None, None) without a dialog."""
+    shown = None
+    changes = []
+    if os.path.exists(spy_file):
+        for line in open(spy_file):
+            t, what, value = line.split()
+            if what == "shown" and shown is None:
+                shown = float(t)
+            elif what == "value" and shown is not None:
+                changes.append((float(t), int(value)))
+    if shown is None:
+        return None, None
+    first = next((t - shown for t, v in changes if v > 0), None)
+    times = [shown] + [t for t, _ in changes]
+    gap = max((b - a for a, b in zip(times, times[1:])), default=None)
+    return first, gap
+
+
 class Runner:
-    """Runs one command under /usr/bin/time -v; returns (wall seconds, peak KiB)."""
+    """Runs one command under /usr/bin/time -v; returns a Run."""
 
     def __init__(self, work):
         self.rss_file = os.path.join(work, "time-v.txt")
+        self.spy_file = os.path.join(work, "progress-spy.txt")
 
-    def run(self, argv, env=None, stdout=subprocess.DEVNULL):
+    def run(self, argv, env=None, stdout=subprocess.DEVNULL, spy=None):
         os.sync()
+        if spy:
+            env = dict(env or os.environ, LD_PRELOAD=spy, ORVANTA_PROGRESS_SPY=self.spy_file)
+            if os.path.exists(self.spy_file):
+                os.remove(self.spy_file)
         start = time.monotonic()
         r = subprocess.run(["/usr/bin/time", "-v", "-o", self.rss_file] + argv, env=env,
                            stdout=stdout, stderr=subprocess.PIPE)
@@ -73,8 +114,12 @@ class Runner:
             raise SystemExit("failed (%d): %s\n%s" % (r.returncode, " ".join(argv),
                                                       r.stderr.decode(errors="replace")))
         with open(self.rss_file) as f:
-            m = re.search(r"Maximum resident set size \(kbytes\): (\d+)", f.read())
-        return wall, int(m.group(1)) if m else 0
+            text = f.read()
+        m = re.search(r"Maximum resident set size \(kbytes\): (\d+)", text)
+        cpu = sum(float(x) for x in re.findall(r"(?:User|System) time \(seconds\): ([\d.]+)",
+                                                text))
+        first, gap = progress_times(self.spy_file) if spy else (None, None)
+        return Run(wall, int(m.group(1)) if m else 0, cpu, first, gap)
 
 
 class Sandbox:
@@ -181,7 +226,7 @@ def summary(times):
     return min(times), statistics.median(times)
 
 
-def measure_package(runner, sb, data, work, kind, fmt, rounds):
+def measure_package(runner, sb, data, work, kind, fmt, rounds, spy):
     archive = os.path.join(data, "%s.%s" % (kind, fmt))
     sb.use_package(archive)
     ref = os.path.join(work, "ref")      # bsdtar's tree, the source of cp -a
@@ -192,7 +237,7 @@ def measure_package(runner, sb, data, work, kind, fmt, rounds):
 
     def launcher():
         sb.fresh_home()
-        return runner.run([sb.launcher], env=sb.env)
+        return runner.run([sb.launcher], env=sb.env, spy=spy)
 
     def bsdtar():
         rm(dest)
@@ -208,6 +253,12 @@ def measure_package(runner, sb, data, work, kind, fmt, rounds):
         return runner.run(["sh", "-c", 'bsdtar -xf "$1" -C "$2" %s && sync -f "$2"'
                            % " ".join(BSDTAR_USER), "sh", archive, dest])
 
+    def gnu_tar():
+        rm(dest)
+        os.makedirs(dest)
+        return runner.run(["tar", "-xf", archive, "-I", GNU_TAR_PEERS[fmt][1], "-C", dest,
+                           "--no-same-owner", "--no-same-permissions"])
+
     def decompress():
         return runner.run([DECOMPRESSORS[fmt], "-dc", archive])
 
@@ -216,6 +267,8 @@ def measure_package(runner, sb, data, work, kind, fmt, rounds):
         return runner.run(["cp", "-a", ref, dest])
 
     commands = [("launcher", launcher), ("bsdtar", bsdtar), ("bsdtar + sync", bsdtar_sync)]
+    if fmt in GNU_TAR_PEERS and shutil.which(GNU_TAR_PEERS[fmt][1].split()[0]):
+        commands.append(("GNU tar", gnu_tar))
     if fmt in DECOMPRESSORS:
         commands.append(("decompress", decompress))
     commands.append(("cp -a", copy))
@@ -280,13 +333,15 @@ def main():
     ap.add_argument("--runs", type=int, help="timed rounds per package and format")
     ap.add_argument("--output", help="where the report goes")
     ap.add_argument("--work", help="folder for packages and runs (default: <build>/bench-work)")
+    ap.add_argument("--packages", choices=["small", "large"], nargs="+",
+                    help="the packages to measure (default: both; --quick: small)")
     args = ap.parse_args()
 
     build = os.path.abspath(args.build)
     work = os.path.abspath(args.work or os.path.join(build, "bench-work"))
     output = args.output or (os.path.join(build, "BENCHMARKS-quick.md") if args.quick
                              else os.path.join(REPO, "BENCHMARKS.md"))
-    kinds = ["small"] if args.quick else ["small", "large"]
+    kinds = args.packages or (["small"] if args.quick else ["small", "large"])
     rounds = {k: args.runs or (2 if args.quick else {"small": 7, "large": 5}[k]) for k in kinds}
     idle_rounds = args.runs or (5 if args.quick else 21)
     os.makedirs(work, exist_ok=True)
@@ -302,12 +357,14 @@ def main():
     sb = Sandbox(work, install)
     qt_bare = os.path.join(build, "bench", "qt_bare")
     qt_progress = os.path.join(build, "bench", "qt_progress")
+    spy = os.path.join(build, "bench", "libprogress_spy.so")
 
     results = {}
     for kind in kinds:
         for fmt in FORMATS:
             log("measuring %s.%s" % (kind, fmt))
-            results[(kind, fmt)] = measure_package(runner, sb, data, work, kind, fmt, rounds[kind])
+            results[(kind, fmt)] = measure_package(runner, sb, data, work, kind, fmt, rounds[kind],
+                                                   spy)
 
     # The bare progress dialog, for the memory bound: as many runs as the
     # launcher had on the large package, interleaved with nothing heavy.
@@ -392,7 +449,7 @@ def write_report(output, args, work, data, kinds, rounds, results, dialog, idle,
             def mm(name):
                 if name not in r:
                     return "-"
-                lo, med = summary([t for t, _ in r[name]])
+                lo, med = summary([x.wall for x in r[name]])
                 return "%s / %s" % (fmt_s(lo), fmt_s(med))
 
             vs_bsdtar = paired_ratio(r["launcher"], r["bsdtar"])
@@ -400,15 +457,51 @@ def write_report(output, args, work, data, kinds, rounds, results, dialog, idle,
                       if "decompress" in r else "-")
             vs_cp = paired_ratio(r["launcher"], r["cp -a"])
             vs_sync = paired_ratio(r["launcher"], r["bsdtar + sync"])
-            peak = max(m for _, m in r["launcher"]) / 1024
-            worst[(kind, fmt)] = (vs_bsdtar, peak)
+            peak = max(x.rss for x in r["launcher"]) / 1024
+            worst[(kind, fmt)] = (vs_bsdtar, peak, vs_sync)
             L.append("| %s | %s | %s | %s | %s | %s | %s | **%.2f** | %.2f | %s | %.2f | %.1f |"
                      % (kind, fmt, mm("launcher"), mm("bsdtar"), mm("bsdtar + sync"),
                         mm("decompress"), mm("cp -a"), vs_bsdtar, vs_sync, vs_dec, vs_cp, peak))
     L.append("")
 
+    L.append("## CPU time and progress\n")
+    L.append("CPU seconds (user + sys, median of the timed rounds). GNU tar: `tar -I pigz` on "
+             "tar.gz, `tar -I \"xz -T0\"` on tar.xz, when installed. Progress, from the "
+             "launcher's runs (worst of them): seconds from the dialog's appearance to its first "
+             "value above 0, and the longest interval without a change of the value until its "
+             "last change.")
+    L.append("")
+    L.append("| package | format | launcher CPU | bsdtar CPU | launcher / bsdtar CPU | "
+             "GNU tar min / median | GNU tar CPU | launcher / GNU tar | first progress > 0 | "
+             "longest interval without a change |")
+    L.append("|---|---|---:|---:|---:|---|---:|---:|---:|---:|")
+    progress_worst = {"first": (0, None), "gap": (0, None)}
+    for kind in kinds:
+        for fmt in FORMATS:
+            r = results[(kind, fmt)]
+            cpu_l = statistics.median(x.cpu for x in r["launcher"])
+            cpu_b = statistics.median(x.cpu for x in r["bsdtar"])
+            peer = peer_cpu = vs_peer = "-"
+            if "GNU tar" in r:
+                lo, med = summary([x.wall for x in r["GNU tar"]])
+                peer = "%s / %s" % (fmt_s(lo), fmt_s(med))
+                peer_cpu = "%.3f" % statistics.median(x.cpu for x in r["GNU tar"])
+                vs_peer = "%.2f" % paired_ratio(r["launcher"], r["GNU tar"])
+            row = {}
+            for key in ("first", "gap"):
+                vals = [getattr(x, key) for x in r["launcher"]]
+                # A run without a dialog value above 0 counts as never.
+                v = float("inf") if any(x is None for x in vals) else max(vals)
+                row[key] = v
+                if v >= progress_worst[key][0]:
+                    progress_worst[key] = (v, "%s.%s" % (kind, fmt))
+            L.append("| %s | %s | %.3f | %.3f | %.2f | %s | %s | %s | %.3f | %.3f |"
+                     % (kind, fmt, cpu_l, cpu_b, cpu_l / cpu_b if cpu_b else 0, peer, peer_cpu,
+                        vs_peer, row["first"], row["gap"]))
+    L.append("")
+
     L.append("## Memory\n")
-    dialog_peak = max(m for _, m in dialog) / 1024
+    dialog_peak = max(x.rss for x in dialog) / 1024
     L.append("Peak RSS (`/usr/bin/time -v`, largest of the runs) of the bare Qt program that "
              "shows a progress dialog and quits (`bench/qt_progress`, offscreen): %.1f MiB."
              % dialog_peak)
@@ -422,17 +515,17 @@ def write_report(output, args, work, data, kinds, rounds, results, dialog, idle,
     L.append("")
 
     L.append("## No-upgrade path\n")
-    lo_l, med_l = summary([t for t, _ in idle["launcher"]])
-    lo_q, med_q = summary([t for t, _ in idle["qt_bare"]])
+    lo_l, med_l = summary([x.wall for x in idle["launcher"]])
+    lo_q, med_q = summary([x.wall for x in idle["qt_bare"]])
     L.append("An up-to-date copy of the small package whose start script returns at once; "
              "%d interleaved rounds of the launcher and of a bare QApplication that "
              "constructs nothing and quits (`bench/qt_bare`)." % idle_rounds)
     L.append("")
     L.append("| program | min | median | peak RSS MiB |\n|---|---:|---:|---:|")
     L.append("| launcher | %s | %s | %.1f |" % (fmt_s(lo_l), fmt_s(med_l),
-                                                 max(m for _, m in idle["launcher"]) / 1024))
+                                                 max(x.rss for x in idle["launcher"]) / 1024))
     L.append("| bare QApplication | %s | %s | %.1f |" % (fmt_s(lo_q), fmt_s(med_q),
-                                                          max(m for _, m in idle["qt_bare"]) / 1024))
+                                                          max(x.rss for x in idle["qt_bare"]) / 1024))
     L.append("")
     L.append("Launcher / bare QApplication: **%.2f** (median of per-round ratios)."
              % paired_ratio(idle["launcher"], idle["qt_bare"]))
@@ -440,10 +533,25 @@ def write_report(output, args, work, data, kinds, rounds, results, dialog, idle,
 
     L.append("## Targets\n")
     L.append("| target | worst measured | met |\n|---|---:|---|")
-    worst_ratio = max(v[0] for v in worst.values())
-    worst_key = max(worst, key=lambda k: worst[k][0])
-    L.append("| first installation ≤ 1.15 × bsdtar -xf, every package and format | %.2f (%s.%s) | %s |"
-             % (worst_ratio, worst_key[0], worst_key[1], "yes" if worst_ratio <= 1.15 else "**no**"))
+
+    def ratio_row(text, formats, index, bound):
+        keys = [(k, f) for k in kinds for f in formats]
+        key = max(keys, key=lambda k: worst[k][index])
+        value = worst[key][index]
+        L.append("| %s | %.2f (%s.%s) | %s |" % (text, value, key[0], key[1],
+                                                 "yes" if value <= bound else "**no**"))
+
+    ratio_row("launcher ≤ 0.85 × (bsdtar -xf && sync -f) on tar, tar.gz, tar.zst, zip",
+              ["tar", "tar.gz", "tar.zst", "zip"], 2, 0.85)
+    ratio_row("launcher ≤ 0.95 × (bsdtar -xf && sync -f) on single-block tar.xz", ["tar.xz"], 2,
+              0.95)
+    ratio_row("launcher ≤ 1.0 × bsdtar -xf on every compressed format",
+              ["tar.gz", "tar.xz", "tar.xz-mb", "tar.zst"], 0, 1.0)
+    for key, text in (("first", "first progress above 0 within 1 s of the dialog"),
+                      ("gap", "no interval above 1 s without a change during extraction")):
+        value, where = progress_worst[key]
+        L.append("| %s | %.3f s (%s) | %s |" % (text, value, where,
+                                               "yes" if value <= 1.0 else "**no**"))
     if "large" in kinds:
         over = max(worst[("large", f)][1] for f in FORMATS) - dialog_peak
         L.append("| large upgrade's peak RSS ≤ dialog program + 16 MiB | +%.1f MiB | %s |"

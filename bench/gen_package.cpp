@@ -1,5 +1,5 @@
 // Writes a seeded, deterministic client package in one archive format:
-//   gen_package <small|large> <tar|tar.gz|tar.xz|tar.zst|zip> <output> [seed]
+//   gen_package <small|large> <tar|tar.gz|tar.xz|tar.xz-mb|tar.zst|zip> <output> [seed]
 // small: about 300 files and 150 MB, like a desktop application (a few large
 // libraries of compressible code, many small resources, symbolic links, nested
 // folders); large: about 20,000 files and 400 MB. The same kind and seed give
@@ -199,7 +199,7 @@ int write_entries(const std::vector<Entry> &tree, const std::string &format,
         r = archive_write_set_format_pax_restricted(a);
         if (r == ARCHIVE_OK && format == "tar.gz")
             r = archive_write_add_filter_gzip(a);
-        else if (r == ARCHIVE_OK && format == "tar.xz")
+        else if (r == ARCHIVE_OK && (format == "tar.xz" || format == "tar.xz-mb"))
             r = archive_write_add_filter_xz(a);
         else if (r == ARCHIVE_OK && format == "tar.zst")
             r = archive_write_add_filter_zstd(a);
@@ -209,9 +209,11 @@ int write_entries(const std::vector<Entry> &tree, const std::string &format,
     // No time stamp in the gzip header: the same input gives the same bytes.
     if (r == ARCHIVE_OK && format == "tar.gz")
         r = archive_write_set_filter_option(a, "gzip", "timestamp", nullptr);
-    // Two encoder threads: the stream is cut into blocks whose size depends on
-    // the preset alone, so the bytes do not depend on the thread count.
-    if (r == ARCHIVE_OK && format == "tar.xz")
+    // tar.xz is one block, as a single-threaded xz writes it. tar.xz-mb has two
+    // encoder threads, as `xz -T0` would: the stream is cut into blocks whose
+    // size depends on the preset alone, so the bytes do not depend on the
+    // thread count, and a multi-threaded decoder can decode them in parallel.
+    if (r == ARCHIVE_OK && format == "tar.xz-mb")
         r = archive_write_set_filter_option(a, "xz", "threads", "2");
     if (r == ARCHIVE_OK)
         r = archive_write_open_filename(a, output.c_str());
@@ -289,7 +291,7 @@ int write_entries(const std::vector<Entry> &tree, const std::string &format,
 int main(int argc, char **argv)
 {
     if (argc < 4 || argc > 5) {
-        std::fprintf(stderr, "usage: %s <small|large> <tar|tar.gz|tar.xz|tar.zst|zip> <output> "
+        std::fprintf(stderr, "usage: %s <small|large> <tar|tar.gz|tar.xz|tar.xz-mb|tar.zst|zip> <output> "
                              "[seed]\n",
                      argv[0]);
         return 2;

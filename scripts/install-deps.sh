@@ -25,6 +25,7 @@ qtwayland5
 zstd
 xz-utils
 gzip
+pigz
 xvfb
 xauth
 x11-utils

@@ -16,10 +16,14 @@ struct archive;
 ///
 /// Each call opens and frees its own libarchive handles. Extract() counts the
 /// entries on a thread of its own while it extracts, and writes nothing before
-/// the count has seen an entry; progress and label texts are always reported
-/// on the calling thread, the steps once the total is known. Its helper
-/// threads (the count, the write-back of finished files) never hold up its
-/// end for more than a few seconds.
+/// the count has seen an entry; a large compressed archive is instead
+/// decompressed once, on a thread of its own beside the writing
+/// (decoded_stream.h), and not counted. Until the total is known, steps are
+/// reported against an estimated one (progress_report.h). Progress and label texts
+/// are always reported on the calling thread. Before Extract() returns 0,
+/// every file and folder it wrote is durable (tree_sync.h). Its helper threads
+/// (the count, the write-back hints) never hold up its end for more than a
+/// few seconds.
 class Extractor
 {
 public:
@@ -28,8 +32,10 @@ public:
 
     /// Number of entries in the archive, or -1 when it cannot be read.
     int Count();
-    /// 0 when every entry was written; -1 on any failure (an empty archive too).
-    /// Reports UpdateProgress(total, n) for every entry n written, in order.
+    /// 0 when every entry was written and made durable; -1 on any failure (an
+    /// empty archive too). Reports UpdateProgress(total, n) for the entries
+    /// n = 1, 2, ... written, in order; the value never goes back, and the
+    /// last step (total, total) comes only with success.
     int Extract();
     /// Writes the path of every entry to standard output; 0 or -1.
     int List();

@@ -120,15 +120,6 @@ int ClearWay(const ustring &path)
     return MoveAside(path);
 }
 
-// Flushes everything written to the file system that holds dir.
-int SyncFileSystem(const ustring &dir)
-{
-    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    int r = syncfs(fd);
-    close(fd);
-    return r;
 }
 
 } // namespace
@@ -398,12 +389,8 @@ int Service::UpgradeWithBackup()
         return -1;
     }
 
+    // A successful extraction has made the new copy durable.
     int ret = ExtractPackage();
-    if (ret == 0 && SyncFileSystem(app_dir) != 0) {
-        LOG_MSG(L_ERR, kComp, "[ERROR] orvanta-service(%d): cannot flush '%s' to disk: %s (%d)\n",
-                app_dir.c_str(), std::strerror(errno), errno);
-        ret = -1;
-    }
     if (ret == 0) {
         LOG_MSG(L_INFO, kComp,
                 "[INFO] orvanta-service(%d): user installation is ready, removing backup app\n");

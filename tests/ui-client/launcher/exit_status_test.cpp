@@ -92,12 +92,13 @@ TEST(ExitStatus, ZeroWhenTheDisplayGoesAwayMidUpgrade)
     ASSERT_EQ(install_package(sb, "124", client_tree("124")), "");
     install_copy(sb, "123");
 
-    // The old client: works in the copy and ignores SIGTERM, so that stopping it
-    // keeps the dialog up for five seconds.
+    // The old client: a script of the copy that ignores SIGTERM, so that stopping
+    // it keeps the dialog up for five seconds.
+    const QString script = sb.appPath() + "/bin/stubborn-client";
+    ASSERT_TRUE(sb.writeFile(script, "trap '' TERM\nwhile :; do sleep 1; done\n"));
     RunOptions clientOpt;
     clientOpt.program = "/bin/sh";
-    clientOpt.arguments = QStringList{"-c", "trap '' TERM; exec sleep 120"};
-    clientOpt.workingDirectory = sb.appPath();
+    clientOpt.arguments = QStringList{script};
     BackgroundRun client(sb, clientOpt);
     ASSERT_TRUE(client.started());
     ASSERT_TRUE(sb.writeFile(sb.userInstallPath() + "/ui.pid",

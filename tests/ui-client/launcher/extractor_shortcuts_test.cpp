@@ -1,6 +1,6 @@
 // What the extractor does to be fast must not change what it does: it counts
-// on a thread of its own while it extracts, yet reports the progress a count
-// made first would give; it remembers folders it found to be real, yet never
+// on a thread of its own while it extracts, yet its progress keeps the order
+// and the end a count made first would give; it remembers folders it found to be real, yet never
 // writes through a link that replaced one. Runs under ThreadSanitizer: Qt is
 // only called on the test's own thread.
 
@@ -16,9 +16,11 @@
 
 #include <QObject>
 
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 // libarchive's zip reader converts entry times with mktime on both threads;
@@ -47,6 +49,21 @@ Entries big_tree(int files)
     return e;
 }
 
+// Data that no filter shrinks: a compressed archive of it is decoded on a
+// thread of its own beside the writing, without a count.
+Entries incompressible_tree(int files, size_t bytes)
+{
+    std::mt19937 random(files);
+    Entries e = {ArchiveEntry::dir("data")};
+    for (int i = 0; i < files; ++i) {
+        std::string data(bytes, '\0');
+        for (char &c : data)
+            c = static_cast<char>(random());
+        e.push_back(ArchiveEntry::file("data/f" + std::to_string(i), data));
+    }
+    return e;
+}
+
 class ExtractorShortcutsTest : public ::testing::Test
 {
 protected:
@@ -62,6 +79,7 @@ protected:
                                          [this, caller](int total, int step) {
                                              events.push_back(std::to_string(total) + "/" +
                                                               std::to_string(step));
+                                             steps.emplace_back(total, step);
                                              on_caller &= std::this_thread::get_id() == caller;
                                          });
         label_conn = QObject::connect(&Notify_Adapter::GetInstance(),
@@ -97,6 +115,7 @@ protected:
 
     TempDir tmp{"extractor_shortcuts_test"};
     std::vector<std::string> events;
+    std::vector<std::pair<int, int>> steps;
     bool on_caller = true;
     QMetaObject::Connection progress_conn, label_conn;
 };
@@ -106,7 +125,10 @@ class CountBesideExtraction : public ExtractorShortcutsTest,
 {
 };
 
-TEST_P(CountBesideExtraction, EveryStepCarriesTheFinalTotalInOrder)
+// Steps may carry an estimated total while the count runs; whichever the
+// count's pace, they come in order, the dialog's value never goes back, and
+// only the last one, with the exact total, gives 100.
+TEST_P(CountBesideExtraction, StepsInOrderTheValueNeverBackTheEndExact)
 {
     const Entries tree = big_tree(150);
     const std::string archive = tmp.path("orvanta.ovp");
@@ -114,7 +136,18 @@ TEST_P(CountBesideExtraction, EveryStepCarriesTheFinalTotalInOrder)
     Extractor ex = extractor(archive);
     ASSERT_EQ(ex.Extract(), 0) << read_file(tmp.path("extract.log"));
 
-    EXPECT_EQ(events, expected(static_cast<int>(tree.size()), static_cast<int>(tree.size())));
+    const int n = static_cast<int>(tree.size());
+    ASSERT_EQ(steps.size(), tree.size());
+    long long shown = 0;
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        const int total = steps[i].first;
+        EXPECT_EQ(steps[i].second, i + 1);
+        EXPECT_TRUE(i + 1 == n ? total == n : total > i + 1) << total;
+        EXPECT_GE((i + 1) * 100LL / total, shown);
+        shown = (i + 1) * 100LL / total;
+    }
+    EXPECT_EQ(events.front(), "label");
     EXPECT_TRUE(on_caller) << "progress is reported on the thread that extracts";
     TempDir want("extractor_count_want");
     materialize(want.path("t"), tree);
@@ -125,6 +158,45 @@ INSTANTIATE_TEST_SUITE_P(All, CountBesideExtraction, ::testing::ValuesIn(all_for
                          [](const ::testing::TestParamInfo<ArchiveFormat> &i) {
                              return std::string(format_name(i.param));
                          });
+
+// Without a count the steps carry the estimate alone; the end is the same. A
+// stream damaged past its first entries stops the extraction with the
+// decoder's message, and the dialog never shows 100.
+TEST_F(ExtractorShortcutsTest, LargeCompressedArchiveDecodedBesideTheWriting)
+{
+    const Entries tree = incompressible_tree(40, 64 * 1024);
+    const int n = static_cast<int>(tree.size());
+    for (ArchiveFormat f : {ArchiveFormat::TarGz, ArchiveFormat::TarXz, ArchiveFormat::TarZst}) {
+        SCOPED_TRACE(format_name(f));
+        const std::string archive = tmp.path(std::string("big.") + format_name(f));
+        ASSERT_EQ(write_archive(archive, f, tree), "");
+        ASSERT_EQ(system(("rm -rf '" + target() + "' && mkdir '" + target() + "'").c_str()), 0);
+        steps.clear();
+        Extractor ex = extractor(archive);
+        ASSERT_EQ(ex.Extract(), 0) << read_file(tmp.path("extract.log"));
+        ASSERT_EQ(steps.size(), tree.size());
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(steps[i].second, i + 1);
+            EXPECT_TRUE(i + 1 == n ? steps[i].first == n : steps[i].first > i + 1);
+        }
+        TempDir want("extractor_big_want");
+        materialize(want.path("t"), tree);
+        EXPECT_EQ(diff_snapshots(snapshot(want.path("t")), snapshot(target())), "");
+
+        const std::string bytes = read_file(archive);
+        const std::string cut = tmp.write("cut.ovp", bytes.substr(0, bytes.size() / 2));
+        steps.clear();
+        const size_t log_start = read_file(tmp.path("extract.log")).size();
+        Extractor cut_ex = extractor(cut);
+        EXPECT_EQ(cut_ex.Extract(), -1);
+        const std::string log = read_file(tmp.path("extract.log")).substr(log_start);
+        EXPECT_NE(log.find("[ERROR] extractor("), std::string::npos) << log;
+        EXPECT_EQ(log.find("''"), std::string::npos) << "a message without the cause: " << log;
+        EXPECT_FALSE(steps.empty()) << "the entries before the damage are reported";
+        for (const auto &s : steps)
+            EXPECT_LT(s.second * 100LL / s.first, 100);
+    }
+}
 
 // When the extraction stops early, the steps it owes still come, with the
 // total of the whole count: the same calls a count made first would give.
