@@ -120,8 +120,6 @@ int ClearWay(const ustring &path)
     return MoveAside(path);
 }
 
-}
-
 } // namespace
 
 Service::Service() = default;
