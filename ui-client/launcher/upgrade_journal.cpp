@@ -18,15 +18,17 @@ const char *const kComp = "service_debug";
 const char *const kNoBackupText = "none";
 const char *const kStates[] = {"pending", "extracting", "cleaning"};
 
-void SyncFolder(const ustring &dir)
+// Makes the folder's entries durable: 0, or the error number. File systems
+// that cannot sync a folder at all (EINVAL) leave the rename to their own
+// ordering; the record itself was synced.
+int SyncFolder(const ustring &dir)
 {
-    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return;
-    // A folder that cannot be synced (some file systems refuse) leaves the
-    // rename to the file system's own ordering; the record itself was synced.
-    fsync(fd);
+        return errno;
+    const int err = fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
     close(fd);
+    return err;
 }
 
 } // namespace
@@ -182,7 +184,14 @@ int WriteJournal(const ustring &path, const JournalRecord &record)
         unlink(tmp.c_str());
         return -1;
     }
-    SyncFolder(FSParentPath(path));
+    // The next step relies on the record being found after a power cut.
+    const int sync_err = SyncFolder(FSParentPath(path));
+    if (sync_err != 0) {
+        LOG_MSG(L_ERR, kComp,
+                "[ERROR] upgrade_journal(%d): cannot sync the folder of '%s': %s (%d)\n",
+                path.c_str(), std::strerror(sync_err), sync_err);
+        return -1;
+    }
     return 0;
 }
 
@@ -194,6 +203,10 @@ int RemoveJournal(const ustring &path)
                 path.c_str(), std::strerror(err), err);
         return -1;
     }
-    SyncFolder(FSParentPath(path));
+    const int sync_err = SyncFolder(FSParentPath(path));
+    if (sync_err != 0)
+        LOG_MSG(L_WARNING, kComp,
+                "[WARNING] upgrade_journal(%d): cannot sync the folder of '%s': %s (%d)\n",
+                path.c_str(), std::strerror(sync_err), sync_err);
     return 0;
 }
