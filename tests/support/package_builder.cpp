@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -354,4 +355,17 @@ std::string diff_snapshots(const std::map<std::string, std::string> &want,
         if (!want.count(g.first))
             out += "unexpected: " + g.first + "\n";
     return out;
+}
+
+std::vector<ArchiveEntry> incompressible_tree(int files, size_t bytes)
+{
+    std::mt19937 random(files);
+    std::vector<ArchiveEntry> e = {ArchiveEntry::dir("data")};
+    for (int i = 0; i < files; ++i) {
+        std::string data(bytes, '\0');
+        for (char &c : data)
+            c = static_cast<char>(random());
+        e.push_back(ArchiveEntry::file("data/f" + std::to_string(i), data));
+    }
+    return e;
 }

@@ -1,6 +1,7 @@
 #ifndef ORVANTA_TESTS_PACKAGE_BUILDER_H
 #define ORVANTA_TESTS_PACKAGE_BUILDER_H
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <sys/types.h>
@@ -47,6 +48,11 @@ void write_info(const std::string &path, const std::string &major, const std::st
 /// package/start-stop script, and a few data files with a nested folder and a
 /// symbolic link, as a package holds them.
 std::vector<ArchiveEntry> client_tree(const std::string &build);
+
+/// A folder "data" with the given number of files of random bytes, which no
+/// filter shrinks, so that an archive of it is large in every format. Seeded by
+/// the number of files: the same call gives the same tree.
+std::vector<ArchiveEntry> incompressible_tree(int files, size_t bytes);
 
 /// Writes the entries below dir, as an extraction would.
 void materialize(const std::string &dir, const std::vector<ArchiveEntry> &entries);

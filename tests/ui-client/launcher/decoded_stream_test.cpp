@@ -12,7 +12,6 @@
 #include <archive_entry.h>
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -20,19 +19,6 @@ namespace
 {
 
 typedef std::vector<ArchiveEntry> Entries;
-
-Entries incompressible_tree(int files, size_t bytes)
-{
-    std::mt19937 random(files);
-    Entries e = {ArchiveEntry::dir("data")};
-    for (int i = 0; i < files; ++i) {
-        std::string data(bytes, '\0');
-        for (char &c : data)
-            c = static_cast<char>(random());
-        e.push_back(ArchiveEntry::file("data/f" + std::to_string(i), data));
-    }
-    return e;
-}
 
 // The entries read through the decoded stream: "path:size" each, then
 // "error: <message>" when reading failed.

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -18,20 +17,6 @@ namespace
 {
 
 typedef std::vector<ArchiveEntry> Entries;
-
-// Data that no filter shrinks, so that the archive is large in every format.
-Entries incompressible_tree(int files, size_t bytes)
-{
-    std::mt19937 random(files);
-    Entries e = {ArchiveEntry::dir("data")};
-    for (int i = 0; i < files; ++i) {
-        std::string data(bytes, '\0');
-        for (char &c : data)
-            c = static_cast<char>(random());
-        e.push_back(ArchiveEntry::file("data/f" + std::to_string(i), data));
-    }
-    return e;
-}
 
 class EntryCountTest : public ::testing::Test
 {

@@ -16,7 +16,6 @@
 
 #include <QObject>
 
-#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -45,21 +44,6 @@ Entries big_tree(int files)
         for (int k = 0; text.size() < 48 * 1024; ++k)
             text += "line " + std::to_string(i * 7919 + k) + " of the client's resources\n";
         e.push_back(ArchiveEntry::file("data/f" + std::to_string(i), text));
-    }
-    return e;
-}
-
-// Data that no filter shrinks: a compressed archive of it is decoded on a
-// thread of its own beside the writing, without a count.
-Entries incompressible_tree(int files, size_t bytes)
-{
-    std::mt19937 random(files);
-    Entries e = {ArchiveEntry::dir("data")};
-    for (int i = 0; i < files; ++i) {
-        std::string data(bytes, '\0');
-        for (char &c : data)
-            c = static_cast<char>(random());
-        e.push_back(ArchiveEntry::file("data/f" + std::to_string(i), data));
     }
     return e;
 }

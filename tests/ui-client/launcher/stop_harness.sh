@@ -109,7 +109,8 @@ esac
 
 clock=
 if [ -n "$LAUNCHER_CLOCK" ]; then
-    clock="LD_PRELOAD=$FAKETIME_LIB FAKETIME=$LAUNCHER_CLOCK FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1"
+    # AddressSanitizer wants its runtime first; libfaketime only wraps the clock calls.
+    clock="LD_PRELOAD=$FAKETIME_LIB FAKETIME=$LAUNCHER_CLOCK FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 fi
 start=$(date +%s%N)
 $AS env -u ORVANTA_UI_IGNORE_TERM -u ORVANTA_UI_EXIT_DELAY_MS -u ORVANTA_UI_NONDUMPABLE $clock \
