@@ -31,6 +31,7 @@ export ORVANTA_TEST_RUN
 
 status=0
 skips="$build/Testing/skipped.txt"
+mkdir -p "$build/Testing"
 : >"$skips"
 
 # Runs ctest with the given arguments, then notes the reason of every skipped
