@@ -301,6 +301,9 @@ TEST_F(DesktopSession, DialogOnAWaylandCompositor)
         weston->addTo(opt.environment);
         opt.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
         opt.timeoutMs = 30000;
+        // The first run logs the requests the launcher sends to the compositor.
+        if (i == 0)
+            opt.environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
 
         const RunResult r = run(sb, opt);
         ASSERT_FALSE(r.timedOut) << r.describe();
@@ -309,8 +312,21 @@ TEST_F(DesktopSession, DialogOnAWaylandCompositor)
         ASSERT_EQ(spyValue(spy, QStringLiteral("platform")), QStringLiteral("wayland"))
             << r.describe();
         ASSERT_EQ(spyValue(spy, QStringLiteral("visible")), QStringLiteral("1"));
-        if (i == 0)
+        if (i == 0) {
             expectLabelFits(spy);
+            // The app id ties the window to the desktop entry of that name, as
+            // the class does on X11.
+            int appIds = 0;
+            for (const QByteArray &line : r.err.split('\n')) {
+                const int at = line.indexOf(".set_app_id(");
+                if (at < 0)
+                    continue;
+                ++appIds;
+                EXPECT_EQ(line.mid(at).trimmed().toStdString(),
+                          ".set_app_id(\"com.harvane.OrvantaBackup\")");
+            }
+            EXPECT_GT(appIds, 0) << "no set_app_id request: " << r.describe();
+        }
     }
 }
 
