@@ -126,35 +126,31 @@ run_launcher() {
     HOME="$home" "$root/bin/launcher" >>"$demo/launcher.out" 2>&1
 }
 # Saves a picture of the screen once the dialog is really shown: xdotool finds
-# a mapped window of that name, and the part of the picture where it
-# lies must hold more than one colour, since a window mapped but not yet drawn
-# is plain black. The stopping of the old client keeps the dialog up for
-# three seconds at least.
+# a window of that name, xwininfo says it is viewable (openbox unmaps a new
+# window for a moment while it frames it), and the part of the picture where
+# it lies holds more than one colour, since a window mapped but not yet drawn
+# is plain black. Gives up when the launcher has ended or after 20 s. The
+# stopping of the old client keeps the dialog up for three seconds at least.
 take_screenshot() {
-    i=0
-    win=""
-    while [ -z "$win" ]; do
-        [ $i -lt 400 ] || return 1
-        sleep 0.05
-        win=$(xdotool search --onlyvisible --name '^Orvanta Backup$' 2>/dev/null | head -n 1)
-        i=$((i + 1))
-    done
     tries=0
-    while [ $tries -lt 40 ]; do
+    while [ $tries -lt 400 ]; do
+        tries=$((tries + 1))
         sleep 0.05
+        alive "$1" || break
+        win=$(xdotool search --onlyvisible --name '^Orvanta Backup$' 2>/dev/null | head -n 1)
+        [ -n "$win" ] || continue
         geometry=$(xwininfo -id "$win" 2>/dev/null | awk '
             /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
             /Width:/ { w = $NF } /Height:/ { h = $NF } /Map State: IsViewable/ { v = 1 }
             END { if (v) printf "%sx%s+%s+%s", w, h, x, y }')
-        [ -n "$geometry" ] || return 1 # gone already
-        import -window root "$shot.part.png" 2>/dev/null || return 1
+        [ -n "$geometry" ] || continue
+        import -window root "$shot.part.png" 2>/dev/null || continue
         colours=$(convert "$shot.part.png" -crop "$geometry" +repage -format '%k' info: \
             2>/dev/null || echo 0)
         if [ "${colours:-0}" -gt 1 ]; then
             mv "$shot.part.png" "$shot"
             return 0
         fi
-        tries=$((tries + 1))
     done
     rm -f "$shot.part.png"
     return 1
@@ -168,7 +164,7 @@ status=0
 if [ -n "$shot" ]; then
     run_launcher &
     launcher_pid=$!
-    if ! take_screenshot; then
+    if ! take_screenshot "$launcher_pid"; then
         echo "  (no picture of the dialog could be taken: it was not seen drawn)" >&2
         shot=""
     fi
