@@ -29,6 +29,11 @@ enum class ArchiveFormat { Tar, TarGz, TarXz, TarZst, Zip };
 
 /// "tar", "tar.gz", ... for test names.
 const char *format_name(ArchiveFormat f);
+/// A format's name as a case of a table (param_name.h).
+inline std::string CaseName(ArchiveFormat f)
+{
+    return format_name(f);
+}
 const std::vector<ArchiveFormat> &all_formats();
 
 /// Writes the entries, in order, into an archive file with libarchive.

@@ -5,6 +5,7 @@
 #include "linux/client-process.h"
 
 #include "temp_dir.h"
+#include "param_name.h"
 
 #include <gtest/gtest.h>
 
@@ -159,10 +160,7 @@ const IdentityCase kCases[] = {
      ClientProcess::NotOurs},
 };
 
-INSTANTIATE_TEST_SUITE_P(Forms, ClientIdentity, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<IdentityCase> &i) {
-                             return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Forms, ClientIdentity, testing::ValuesIn(kCases), ParamName());
 
 TEST(ClientIdentityOf, FirstProcessAndNoProcess)
 {

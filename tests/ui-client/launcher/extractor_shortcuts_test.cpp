@@ -11,6 +11,7 @@
 #include "texts/strtab.h"
 #include "package_builder.h"
 #include "temp_dir.h"
+#include "param_name.h"
 
 #include <gtest/gtest.h>
 
@@ -139,9 +140,7 @@ TEST_P(CountBesideExtraction, StepsInOrderTheValueNeverBackTheEndExact)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, CountBesideExtraction, ::testing::ValuesIn(all_formats()),
-                         [](const ::testing::TestParamInfo<ArchiveFormat> &i) {
-                             return std::string(format_name(i.param));
-                         });
+                         ParamName());
 
 // Without a count the steps carry the estimate alone; the end is the same. A
 // stream damaged past its first entries stops the extraction with the

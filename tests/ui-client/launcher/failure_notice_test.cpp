@@ -10,6 +10,7 @@
 #include "qt_test_app.h"
 #include "sandbox.h"
 #include "upgrade_fixture.h"
+#include "param_name.h"
 
 #include <QDir>
 #include <QTranslator>
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "/package/orvanta.ovp' cannot be read: No such file or directory\n"},
                     NoticeCase{"DamagedPackageNoCopy", "de_DE.UTF-8", "deu", true, false,
                                kInitFailed, "/package/orvanta.ovp' could not be installed\n"}),
-    [](const testing::TestParamInfo<NoticeCase> &i) { return std::string(i.param.name); });
+    ParamName());
 
 // Without a display nobody could answer: the run goes on at once.
 TEST(FailureNoticeWithoutDisplay, IsLoggedAndTheClientStarts)
