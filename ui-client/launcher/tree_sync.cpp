@@ -148,9 +148,9 @@ int TreeSync::Finish()
 
     const int root = open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (root < 0 || syncfs(root) != 0) {
+        const int err = errno;
         fail_path = target;
         fail_call = root < 0 ? "open" : "syncfs";
-        const int err = errno;
         if (root >= 0)
             close(root);
         return err;
