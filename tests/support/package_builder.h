@@ -41,6 +41,11 @@ const std::vector<ArchiveFormat> &all_formats();
 std::string write_archive(const std::string &file, ArchiveFormat format,
                           const std::vector<ArchiveEntry> &entries);
 
+/// The same into dir/<stem>.<format_name(format)>, a name of its own per format;
+/// the archive's path is given in path.
+std::string write_archive_in(const std::string &dir, const std::string &stem, ArchiveFormat format,
+                             const std::vector<ArchiveEntry> &entries, std::string &path);
+
 /// The entries that describe the tree below dir (folders first, hard links of
 /// files already listed as Hardlink entries), with paths relative to dir.
 std::vector<ArchiveEntry> entries_of_tree(const std::string &dir);

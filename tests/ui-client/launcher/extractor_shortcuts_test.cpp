@@ -151,8 +151,8 @@ TEST_F(ExtractorShortcutsTest, LargeCompressedArchiveDecodedBesideTheWriting)
     const int n = static_cast<int>(tree.size());
     for (ArchiveFormat f : {ArchiveFormat::TarGz, ArchiveFormat::TarXz, ArchiveFormat::TarZst}) {
         SCOPED_TRACE(format_name(f));
-        const std::string archive = tmp.path(std::string("big.") + format_name(f));
-        ASSERT_EQ(write_archive(archive, f, tree), "");
+        std::string archive;
+        ASSERT_EQ(write_archive_in(tmp.path(), "big", f, tree, archive), "");
         ASSERT_EQ(system(("rm -rf '" + target() + "' && mkdir '" + target() + "'").c_str()), 0);
         steps.clear();
         Extractor ex = extractor(archive);

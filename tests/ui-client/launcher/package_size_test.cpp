@@ -104,8 +104,8 @@ TEST_F(PackageSizeTest, EachFormatTellsWhatItCan)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(format_name(c.format));
-        const std::string path = tmp.path(std::string("package.") + format_name(c.format));
-        ASSERT_EQ(write_archive(path, c.format, entries), "");
+        std::string path;
+        ASSERT_EQ(write_archive_in(tmp.path(), "package", c.format, entries, path), "");
         const PackageSize size = measure(path);
         EXPECT_EQ(size.told, c.told);
         if (!c.told)
