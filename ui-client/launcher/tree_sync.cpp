@@ -52,6 +52,23 @@ int open_as(const std::string &path, bool folder)
         // A file the archive made write-only can still be synced for writing.
         if (fd < 0 && errno == EACCES)
             fd = open(by_fd, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        // One it made neither readable nor writable (mode 0000, execute-only)
+        // is the user's own: it is lent read permission for the open, and its
+        // mode is given back (or the sync fails).
+        if (fd < 0 && errno == EACCES && st.st_uid == geteuid() &&
+            chmod(by_fd, (st.st_mode & 07777) | S_IRUSR) == 0) {
+            fd = open(by_fd, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            const int opened_errno = errno;
+            if (chmod(by_fd, st.st_mode & 07777) != 0) {
+                const int chmod_errno = errno;
+                if (fd >= 0)
+                    close(fd);
+                fd = -1;
+                errno = chmod_errno;
+            } else {
+                errno = opened_errno;
+            }
+        }
     }
     const int saved = errno;
     close(ref);
