@@ -181,6 +181,32 @@ TEST_F(ExtractorShortcutsTest, LargeCompressedArchiveDecodedBesideTheWriting)
     }
 }
 
+// A byte changed inside data the compressor stored as it was (incompressible
+// data) decodes without complaint; only the xz stream's check at the end of its
+// block finds it, where the tar's end-of-archive records are already read. The
+// extraction fails and the dialog never shows 100, for a small archive (counted
+// first) and a large one (decoded beside the writing) alike.
+TEST_F(ExtractorShortcutsTest, StreamWhoseCheckFailsAtItsEndFails)
+{
+    for (int files : {4, 40}) {
+        SCOPED_TRACE(std::to_string(files) + " files");
+        std::string archive;
+        ASSERT_EQ(write_archive_in(tmp.path(), "flipped" + std::to_string(files),
+                                   ArchiveFormat::TarXz, incompressible_tree(files, 64 * 1024),
+                                   archive),
+                  "");
+        std::string bytes = read_file(archive);
+        bytes[bytes.size() / 2] ^= 0x01;
+        tmp.write(archive.substr(tmp.path().size() + 1), bytes);
+        ASSERT_EQ(system(("rm -rf '" + target() + "' && mkdir '" + target() + "'").c_str()), 0);
+        steps.clear();
+        Extractor ex = extractor(archive);
+        EXPECT_EQ(ex.Extract(), -1);
+        for (const auto &s : steps)
+            EXPECT_LT(s.second * 100LL / s.first, 100);
+    }
+}
+
 // When the extraction stops early, the steps it owes still come, with the
 // total of the whole count: the same calls a count made first would give.
 TEST_F(ExtractorShortcutsTest, StepsOwedAtAFailureCarryTheWholeCount)
