@@ -85,6 +85,16 @@ const Interpreter *InterpreterOf(const std::string &program)
     return nullptr;
 }
 
+// A path /proc gives, without the mark the kernel adds to a deleted file's.
+std::string WithoutDeletedMark(std::string path)
+{
+    const std::string deleted = " (deleted)";
+    if (path.size() > deleted.size() &&
+        path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0)
+        path.resize(path.size() - deleted.size());
+    return path;
+}
+
 // The text of a /proc link, without the mark of a deleted target; empty when
 // it cannot be read (another user's process, or a non-dumpable one).
 std::string ProcLink(const std::string &path)
@@ -93,12 +103,7 @@ std::string ProcLink(const std::string &path)
     ssize_t n = readlink(path.c_str(), buf, sizeof buf - 1);
     if (n <= 0)
         return std::string();
-    std::string text(buf, static_cast<size_t>(n));
-    const std::string deleted = " (deleted)";
-    if (text.size() > deleted.size() &&
-        text.compare(text.size() - deleted.size(), deleted.size(), deleted) == 0)
-        text.resize(text.size() - deleted.size());
-    return text;
+    return WithoutDeletedMark(std::string(buf, static_cast<size_t>(n)));
 }
 
 // The NUL-separated strings of a /proc file; none when it cannot be read.
@@ -261,11 +266,7 @@ bool ClientProcess::RunsProgramOf(const std::string &app) const
             continue;
         std::string path;
         std::getline(fields >> std::ws, path);
-        const std::string deleted = " (deleted)";
-        if (path.size() > deleted.size() &&
-            path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0)
-            path.resize(path.size() - deleted.size());
-        if (copy.Holds(path))
+        if (copy.Holds(WithoutDeletedMark(path)))
             return true;
     }
 
