@@ -170,6 +170,12 @@ const IdentityCase kCases[] = {
     {"command_option_inside_a_cluster_given_a_file_of_the_copy",
      "cd / && : > \"$T/ready\" && exec sh -ce 'sleep 600; :' name \"$A/INFO\"",
      ClientProcess::NotOurs},
+    // Named "node" (its real program is beside the point), told its code by
+    // an option with its value attached.
+    {"command_option_with_its_value_given_a_file_of_the_copy",
+     "cd / && : > \"$T/ready\" && exec bash -c 'exec -a node /usr/bin/python3 -c \"import time; "
+     "time.sleep(600)\" --eval=1 \"$A/INFO\"'",
+     ClientProcess::NotOurs},
     {"start_file_option_naming_a_file_of_the_copy",
      "cd / && : > \"$T/ready\" && exec bash --rcfile \"$A/INFO\" \"$T/outside.sh\"",
      ClientProcess::NotOurs},

@@ -53,9 +53,15 @@ const char *const kLongCodeOptions[] = {"--eval", "--print", "--command"};
 const char *const kLongValuedOptions[] = {"--rcfile", "--init-file", "--require",
                                           "--import", "--loader",    "--experimental-loader"};
 
-bool IsOneOf(const std::string &arg, const char *const *first, const char *const *last)
+// Whether arg is one of the options, alone or (with_value) as "--name=value".
+bool IsOneOf(const std::string &arg, const char *const *first, const char *const *last,
+             bool with_value)
 {
-    return std::find_if(first, last, [&arg](const char *o) { return arg == o; }) != last;
+    return std::find_if(first, last, [&](const char *o) {
+               const size_t n = std::strlen(o);
+               return arg.compare(0, n, o) == 0 &&
+                      (arg.size() == n || (with_value && arg[n] == '='));
+           }) != last;
 }
 
 std::string BaseName(const std::string &path)
@@ -319,13 +325,14 @@ bool ClientProcess::RunsProgramOf(const std::string &app) const
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string &arg = args[i];
         // "-": the program comes from standard input; what follows is data.
-        if (arg == "-" || IsOneOf(arg, std::begin(kLongCodeOptions), std::end(kLongCodeOptions)))
+        if (arg == "-" ||
+            IsOneOf(arg, std::begin(kLongCodeOptions), std::end(kLongCodeOptions), true))
             return false;
         if (arg == "--") {
             // The next argument is the program, named as a file.
             return i + 1 < args.size() && copy.Holds(resolve(args[i + 1]));
         }
-        if (IsOneOf(arg, std::begin(kLongValuedOptions), std::end(kLongValuedOptions))) {
+        if (IsOneOf(arg, std::begin(kLongValuedOptions), std::end(kLongValuedOptions), false)) {
             ++i;
             continue;
         }
