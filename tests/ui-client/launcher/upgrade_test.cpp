@@ -150,6 +150,29 @@ TEST_F(UpgradeTest, PackageHardLinksAndInternalLinksSurvive)
     EXPECT_EQ(leftovers(sb), std::vector<std::string>());
 }
 
+// Files the package gives neither read nor write permission (mode 0000,
+// execute-only) are installed and made durable all the same: the user owns
+// them, though only root could open them as they are.
+TEST_F(UpgradeTest, FilesWithoutPermissionsAreInstalled)
+{
+    Entries package = client_tree("124");
+    package.push_back(ArchiveEntry::file("lib/sealed", "no permission at all", 0000));
+    package.push_back(ArchiveEntry::file("bin/run-only", "#!/bin/sh\n", 0100));
+    ASSERT_EQ(install_package(sb, "124", package), "");
+    install_copy(sb, "123");
+
+    const RunResult r = run_launcher();
+    EXPECT_TRUE(logged(r, "user installation is ready, removing backup app\n")) << r.describe();
+    EXPECT_FALSE(r.log.contains("[ERROR]")) << r.describe();
+    for (const auto &file :
+         {std::make_pair("/lib/sealed", 0000), std::make_pair("/bin/run-only", 0100)}) {
+        struct stat st;
+        ASSERT_EQ(stat((str(sb.appPath()) + file.first).c_str(), &st), 0) << file.first;
+        EXPECT_EQ(st.st_mode & 07777, static_cast<mode_t>(file.second)) << file.first;
+    }
+    EXPECT_EQ(leftovers(sb), std::vector<std::string>());
+}
+
 struct DecisionCase {
     const char *name;
     const char *copy_build; // null: no copy at all
