@@ -1,6 +1,7 @@
 #include "config.h"
 
 #include "temp_dir.h"
+#include "param_name.h"
 
 #include <gtest/gtest.h>
 
@@ -85,10 +86,7 @@ const GrammarCase kGrammar[] = {
     {"nul_byte_is_binary", std::string("pid=12\0zz\n", 10), -1, {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Lines, ConfigGrammar, ::testing::ValuesIn(kGrammar),
-                         [](const ::testing::TestParamInfo<GrammarCase> &i) {
-                             return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Lines, ConfigGrammar, ::testing::ValuesIn(kGrammar), ParamName());
 
 TEST_F(ConfigTest, FailuresToOpen)
 {

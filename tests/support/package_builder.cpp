@@ -264,6 +264,13 @@ void snapshot_walk(const std::string &root, const std::string &rel,
 
 } // namespace
 
+std::string write_archive_in(const std::string &dir, const std::string &stem, ArchiveFormat format,
+                             const std::vector<ArchiveEntry> &entries, std::string &path)
+{
+    path = dir + "/" + stem + "." + format_name(format);
+    return write_archive(path, format, entries);
+}
+
 std::vector<ArchiveEntry> entries_of_tree(const std::string &dir)
 {
     std::map<std::pair<dev_t, ino_t>, std::string> seen;

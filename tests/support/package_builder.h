@@ -29,12 +29,22 @@ enum class ArchiveFormat { Tar, TarGz, TarXz, TarZst, Zip };
 
 /// "tar", "tar.gz", ... for test names.
 const char *format_name(ArchiveFormat f);
+/// A format's name as a case of a table (param_name.h).
+inline std::string CaseName(ArchiveFormat f)
+{
+    return format_name(f);
+}
 const std::vector<ArchiveFormat> &all_formats();
 
 /// Writes the entries, in order, into an archive file with libarchive.
 /// Returns an empty string on success, else libarchive's error text.
 std::string write_archive(const std::string &file, ArchiveFormat format,
                           const std::vector<ArchiveEntry> &entries);
+
+/// The same into dir/<stem>.<format_name(format)>, a name of its own per format;
+/// the archive's path is given in path.
+std::string write_archive_in(const std::string &dir, const std::string &stem, ArchiveFormat format,
+                             const std::vector<ArchiveEntry> &entries, std::string &path);
 
 /// The entries that describe the tree below dir (folders first, hard links of
 /// files already listed as Hardlink entries), with paths relative to dir.

@@ -15,12 +15,6 @@ namespace
 
 const char *const kComp = "extractor_debug";
 
-const char *error_text(struct archive *a)
-{
-    const char *e = archive_error_string(a);
-    return e ? e : "";
-}
-
 } // namespace
 
 // `known` once the count has read its first entry or ended; `counted` and
@@ -98,6 +92,12 @@ int count_entries(const ustring &source, BackgroundCount::State *state)
 
 } // namespace
 
+const char *ArchiveErrorText(struct archive *a)
+{
+    const char *e = a ? archive_error_string(a) : nullptr;
+    return e ? e : "";
+}
+
 struct archive *OpenEntryReader(const ustring &source)
 {
     struct archive *a = archive_read_new();
@@ -109,7 +109,7 @@ struct archive *OpenEntryReader(const ustring &source)
     archive_read_support_format_all(a);
     if (archive_read_open_filename(a, source.c_str(), kArchiveBlockSize) != ARCHIVE_OK) {
         LOG_MSG(L_ERR, kComp, "[ERROR] extractor(%d): archive_read_open_filename failed: '%s'\n",
-                error_text(a));
+                ArchiveErrorText(a));
         archive_read_free(a);
         return nullptr;
     }

@@ -19,6 +19,10 @@ struct archive;
 /// Every reader of the package opens it with this block size.
 constexpr size_t kArchiveBlockSize = 10240;
 
+/// The handle's error text, empty when it has none (or there is no handle),
+/// as the extraction's messages carry it.
+const char *ArchiveErrorText(struct archive *a);
+
 /// A reader of any format and filter libarchive knows, opened on source for
 /// walking its entries; none, with the failure logged, when it cannot be made
 /// or opened. The caller frees it.

@@ -28,12 +28,6 @@ const char *const kComp = "extractor_debug";
 const int kDiskOptions =
     ARCHIVE_EXTRACT_UNLINK | ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_MAC_METADATA;
 
-const char *error_text(struct archive *a)
-{
-    const char *e = a ? archive_error_string(a) : nullptr;
-    return e ? e : "";
-}
-
 } // namespace
 
 void Extractor::SetTarget(const ustring &t)
@@ -123,7 +117,7 @@ int Extractor::Extract()
                                                                kArchiveBlockSize);
     if (opened != ARCHIVE_OK) {
         LOG_MSG(L_ERR, kComp, "[ERROR] extractor(%d): Failed to read file '%s' ('%s')\n",
-                source.c_str(), error_text(reader));
+                source.c_str(), ArchiveErrorText(reader));
     } else {
         LinkGuard guard(root);
         std::string path;
@@ -136,8 +130,9 @@ int Extractor::Extract()
                 break;
             }
             if (r != ARCHIVE_OK && r != ARCHIVE_EOF)
-                LOG_MSG(L_ERR, kComp, "[ERROR] extractor(%d): archive_read_next_header failed: '%s'\n",
-                        error_text(reader));
+                LOG_MSG(L_ERR, kComp,
+                        "[ERROR] extractor(%d): archive_read_next_header failed: '%s'\n",
+                        ArchiveErrorText(reader));
             // Where no count ran, the first header stands for it.
             if (r != ARCHIVE_OK && headers == 0 && !count)
                 LOG_MSG(L_ERR, kComp,
@@ -197,7 +192,7 @@ int Extractor::Extract()
                 // archive_read_extract2 keeps the writer's failure on the reader.
                 last_errno = archive_errno(reader);
                 LOG_MSG(L_ERR, kComp, "[ERROR] extractor(%d): archive_read_extract2 failed: '%s'\n",
-                        error_text(reader));
+                        ArchiveErrorText(reader));
                 break;
             }
             guard.Written(is_dir);
@@ -206,7 +201,7 @@ int Extractor::Extract()
                 last_errno = archive_errno(writer);
                 LOG_MSG(L_ERR, kComp,
                         "[ERROR] extractor(%d): archive_write_finish_entry failed: '%s'\n",
-                        error_text(writer));
+                        ArchiveErrorText(writer));
                 break;
             }
             sync.Written(path,
@@ -218,7 +213,7 @@ int Extractor::Extract()
     if (ret == 0 && archive_write_close(writer) != ARCHIVE_OK) {
         last_errno = archive_errno(writer);
         LOG_MSG(L_ERR, kComp, "[ERROR] extractor(%d): archive_write_close failed: '%s'\n",
-                error_text(writer));
+                ArchiveErrorText(writer));
         ret = -1;
     }
     archive_write_free(writer);
@@ -272,12 +267,12 @@ int Extractor::copy_data(struct archive *ar, struct archive *aw)
             return 0;
         if (r != ARCHIVE_OK) {
             LOG_MSG(L_ERR, kComp, "[ERROR] extractor(%d): archive_read_data_block failed: '%s'\n",
-                    error_text(ar));
+                    ArchiveErrorText(ar));
             return -1;
         }
         if (archive_write_data_block(aw, buff, size, offset) != ARCHIVE_OK) {
             LOG_MSG(L_ERR, kComp, "[ERROR] extractor(%d): archive_write_data_block failed: '%s'\n",
-                    error_text(aw));
+                    ArchiveErrorText(aw));
             return -1;
         }
     }

@@ -91,7 +91,10 @@ bool XzSize(int fd, uint64_t file_size, uint64_t &bytes)
             uint64_t unpadded = 0, uncompressed = 0;
             if (!XzVarint(index, at, unpadded) || !XzVarint(index, at, uncompressed))
                 return false;
+            // Sizes that add up past the file, or past 64 bits, are no index.
             blocks += (unpadded + 3) & ~uint64_t(3);
+            if (blocks > end || uncompressed > UINT64_MAX - bytes)
+                return false;
             bytes += uncompressed;
         }
         // Stream header, blocks, index and footer make the stream.

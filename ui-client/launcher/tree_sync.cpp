@@ -24,8 +24,9 @@ const int kSyncThreads = 4;
 // with O_PATH, which opens nothing, and reopened through its descriptor once
 // it is known to be one. -1 with errno 0 when something else stands there or
 // nothing does (a later entry replaced it, and is synced on its own); -1 with
-// errno set when it cannot be opened.
-int open_as(const std::string &path, bool folder)
+// errno set when it cannot be opened. lend: a file of the user's without read
+// and write permission may be lent read permission for the open.
+int open_as(const std::string &path, bool folder, bool lend)
 {
     if (folder) {
         const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -52,6 +53,24 @@ int open_as(const std::string &path, bool folder)
         // A file the archive made write-only can still be synced for writing.
         if (fd < 0 && errno == EACCES)
             fd = open(by_fd, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        // One it made neither readable nor writable (mode 0000, execute-only)
+        // is the user's own: it is lent read permission for the open, and its
+        // mode is given back (or the sync fails). Only the sync itself lends,
+        // so that no two threads change one file's mode.
+        if (lend && fd < 0 && errno == EACCES && st.st_uid == geteuid() &&
+            chmod(by_fd, (st.st_mode & 07777) | S_IRUSR) == 0) {
+            fd = open(by_fd, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            const int opened_errno = errno;
+            if (chmod(by_fd, st.st_mode & 07777) != 0) {
+                const int chmod_errno = errno;
+                if (fd >= 0)
+                    close(fd);
+                fd = -1;
+                errno = chmod_errno;
+            } else {
+                errno = opened_errno;
+            }
+        }
     }
     const int saved = errno;
     close(ref);
@@ -85,7 +104,7 @@ struct TreeSync::Hints {
             for (const std::string &path : batch) {
                 if (stop)
                     break;
-                const int fd = open_as(path, false);
+                const int fd = open_as(path, false, false);
                 if (fd >= 0) {
                     sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
                     close(fd);
@@ -148,9 +167,9 @@ int TreeSync::Finish()
 
     const int root = open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (root < 0 || syncfs(root) != 0) {
+        const int err = errno;
         fail_path = target;
         fail_call = root < 0 ? "open" : "syncfs";
-        const int err = errno;
         if (root >= 0)
             close(root);
         return err;
@@ -173,7 +192,7 @@ int TreeSync::Finish()
     int first_error = 0;
     auto work = [&] {
         for (size_t i; (i = next++) < jobs.size();) {
-            const int fd = open_as(*jobs[i].path, jobs[i].folder);
+            const int fd = open_as(*jobs[i].path, jobs[i].folder, true);
             const char *call = "open";
             int err = errno;
             if (fd >= 0) {

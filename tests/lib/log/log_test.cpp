@@ -2,6 +2,7 @@
 
 #include "child_process.h"
 #include "temp_dir.h"
+#include "param_name.h"
 
 #include <gtest/gtest.h>
 
@@ -102,10 +103,7 @@ const ThresholdCase kThresholds[] = {
     {"case_sensitive_names", "T_case=7\n", "t_case", Logger::L_DEBUG, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, LoggerThreshold, ::testing::ValuesIn(kThresholds),
-                         [](const ::testing::TestParamInfo<ThresholdCase> &i) {
-                             return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, LoggerThreshold, ::testing::ValuesIn(kThresholds), ParamName());
 
 TEST_F(LoggerTest, LineIsStampThenMessageUnchanged)
 {
@@ -240,10 +238,7 @@ const RotateCase kRotations[] = {
     {"four_partly_filled", 4, 2, {0, 1}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, LoggerRotation, ::testing::ValuesIn(kRotations),
-                         [](const ::testing::TestParamInfo<RotateCase> &i) {
-                             return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, LoggerRotation, ::testing::ValuesIn(kRotations), ParamName());
 
 TEST_F(LoggerTest, FiftyKeepsZeroToFortyEightOnly)
 {

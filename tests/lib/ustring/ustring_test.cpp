@@ -1,4 +1,5 @@
 #include "ustring/ustring.h"
+#include "param_name.h"
 
 #include <gtest/gtest.h>
 
@@ -338,10 +339,7 @@ const SearchCase kSearchCases[] = {
     {"multibyte_backward", "a\xc3\xa9z", "\xa9", npos, npos, 2, npos, npos, 2, 3},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, UstringSearch, ::testing::ValuesIn(kSearchCases),
-                         [](const ::testing::TestParamInfo<SearchCase> &i) {
-                             return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, UstringSearch, ::testing::ValuesIn(kSearchCases), ParamName());
 
 TEST(UstringSearch, StandardStringPatternEndsAtNul)
 {
@@ -389,10 +387,7 @@ const TrimCase kTrimCases[] = {
     {"empty_text", "", " ", "", "", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, UstringTrim, ::testing::ValuesIn(kTrimCases),
-                         [](const ::testing::TestParamInfo<TrimCase> &i) {
-                             return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, UstringTrim, ::testing::ValuesIn(kTrimCases), ParamName());
 
 TEST(UstringTrim, ChangeInvalidatesUtf16AndNoChangeKeepsIt)
 {

@@ -8,6 +8,7 @@
 #include "sandbox.h"
 #include "temp_dir.h"
 #include "upgrade_fixture.h"
+#include "param_name.h"
 
 #include <QDir>
 #include <QFile>
@@ -268,10 +269,7 @@ const NoSignalCase kNoSignal[] = {
     {"process_of_another_user", "other_user", nullptr, "(it belongs to user "},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ClientNoSignal, testing::ValuesIn(kNoSignal),
-                         [](const testing::TestParamInfo<NoSignalCase> &i) {
-                             return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, ClientNoSignal, testing::ValuesIn(kNoSignal), ParamName());
 
 // A pid the client once had, now reused by a process of the user that only
 // touches the copy: whatever the launcher's clock says, it is not signalled.
@@ -313,10 +311,7 @@ TEST_P(ClientBystanders, AreNeverSignalled)
 INSTANTIATE_TEST_SUITE_P(Table, ClientBystanders,
                          testing::Combine(testing::ValuesIn(kBystanders),
                                           testing::ValuesIn(kClockSteps)),
-                         [](const testing::TestParamInfo<std::tuple<Bystander, ClockStep>> &i) {
-                             return std::string(std::get<0>(i.param).name) + "_" +
-                                    std::get<1>(i.param).name;
-                         });
+                         ParamName());
 
 TEST_F(ClientControlTest, ClientOfAnotherCopyIsLeftAlone)
 {
@@ -480,10 +475,7 @@ const ClientForm kClientForms[] = {
 INSTANTIATE_TEST_SUITE_P(Table, ClientForms,
                          testing::Combine(testing::ValuesIn(kClientForms),
                                           testing::ValuesIn(kClockSteps)),
-                         [](const testing::TestParamInfo<std::tuple<ClientForm, ClockStep>> &i) {
-                             return std::string(std::get<0>(i.param).name) + "_" +
-                                    std::get<1>(i.param).name;
-                         });
+                         ParamName());
 
 // ---- starting the client: no signals involved ------------------------------
 

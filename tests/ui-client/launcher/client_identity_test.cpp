@@ -5,6 +5,7 @@
 #include "linux/client-process.h"
 
 #include "temp_dir.h"
+#include "param_name.h"
 
 #include <gtest/gtest.h>
 
@@ -140,13 +141,15 @@ const IdentityCase kCases[] = {
      ClientProcess::Ours},
     {"python_module_along_pythonpath", "cd / && PYTHONPATH=\"$A/lib\" exec python3 -m client_mod",
      ClientProcess::Ours},
+    {"python_script_after_an_option_value", "cd \"$A\" && exec python3 -W ignore lib/client.py",
+     ClientProcess::Ours},
     // Processes that merely touch the copy.
     {"shell_working_in_the_copy", "cd \"$A\" && : > \"$T/ready\" && exec sh -s 0<>\"$T/fifo\"",
      ClientProcess::NotOurs},
     {"program_working_in_the_copy", "cd \"$A\" && : > \"$T/ready\" && exec sleep 600",
      ClientProcess::NotOurs},
-    {"environment_names_the_copy",
-     ": > \"$T/ready\" && ORVANTA_HOME=\"$A\" exec sleep 600", ClientProcess::NotOurs},
+    {"environment_names_the_copy", ": > \"$T/ready\" && ORVANTA_HOME=\"$A\" exec sleep 600",
+     ClientProcess::NotOurs},
     {"path_holds_the_copy", ": > \"$T/ready\" && PATH=\"$A/bin:$PATH\" exec sleep 600",
      ClientProcess::NotOurs},
     {"reader_of_a_file_of_the_copy", ": > \"$T/ready\" && exec tail -f \"$A/INFO\"",
@@ -157,12 +160,28 @@ const IdentityCase kCases[] = {
     {"command_string_given_a_file_of_the_copy",
      "cd \"$A\" && : > \"$T/ready\" && exec sh -c 'sleep 600; :' lib/client.py bin/client.sh",
      ClientProcess::NotOurs},
+    // Programs read from standard input or from the command line, given a file
+    // of the copy as data.
+    {"shell_reading_standard_input_given_a_file_of_the_copy",
+     "cd / && : > \"$T/ready\" && exec sh -s \"$A/INFO\" 0<>\"$T/fifo\"", ClientProcess::NotOurs},
+    {"python_reading_standard_input_given_a_file_of_the_copy",
+     "cd / && : > \"$T/ready\" && exec /usr/bin/python3 - \"$A/INFO\" 0<>\"$T/fifo\"",
+     ClientProcess::NotOurs},
+    {"command_option_inside_a_cluster_given_a_file_of_the_copy",
+     "cd / && : > \"$T/ready\" && exec sh -ce 'sleep 600; :' name \"$A/INFO\"",
+     ClientProcess::NotOurs},
+    // Named "node" (its real program is beside the point), told its code by
+    // an option with its value attached.
+    {"command_option_with_its_value_given_a_file_of_the_copy",
+     "cd / && : > \"$T/ready\" && exec bash -c 'exec -a node /usr/bin/python3 -c \"import time; "
+     "time.sleep(600)\" --eval=1 \"$A/INFO\"'",
+     ClientProcess::NotOurs},
+    {"start_file_option_naming_a_file_of_the_copy",
+     "cd / && : > \"$T/ready\" && exec bash --rcfile \"$A/INFO\" \"$T/outside.sh\"",
+     ClientProcess::NotOurs},
 };
 
-INSTANTIATE_TEST_SUITE_P(Forms, ClientIdentity, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<IdentityCase> &i) {
-                             return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Forms, ClientIdentity, testing::ValuesIn(kCases), ParamName());
 
 TEST(ClientIdentityOf, FirstProcessAndNoProcess)
 {

@@ -65,8 +65,8 @@ TEST_F(DecodedStreamTest, StartsOnlyForCompressedFiles)
     const Entries tree = client_tree("124");
     for (ArchiveFormat f : all_formats()) {
         SCOPED_TRACE(format_name(f));
-        const std::string archive = tmp.path(std::string("p.") + format_name(f));
-        ASSERT_EQ(write_archive(archive, f, tree), "");
+        std::string archive;
+        ASSERT_EQ(write_archive_in(tmp.path(), "p", f, tree, archive), "");
         DecodedStream decoded(archive.c_str());
         const bool compressed =
             f == ArchiveFormat::TarGz || f == ArchiveFormat::TarXz || f == ArchiveFormat::TarZst;
@@ -86,8 +86,8 @@ TEST_F(DecodedStreamTest, EntryReaderGetsEveryEntryAndTheShareConsumed)
                        std::to_string(e.data.size()));
     for (ArchiveFormat f : {ArchiveFormat::TarGz, ArchiveFormat::TarXz, ArchiveFormat::TarZst}) {
         SCOPED_TRACE(format_name(f));
-        const std::string archive = tmp.path(std::string("big.") + format_name(f));
-        ASSERT_EQ(write_archive(archive, f, tree), "");
+        std::string archive;
+        ASSERT_EQ(write_archive_in(tmp.path(), "big", f, tree, archive), "");
         DecodedStream decoded(archive.c_str());
         ASSERT_TRUE(decoded.Start());
         std::vector<double> consumed;
@@ -104,8 +104,8 @@ TEST_F(DecodedStreamTest, DamagedStreamEndsTheReadingWithTheDecodersMessage)
     const Entries tree = incompressible_tree(12, 256 * 1024);
     for (ArchiveFormat f : {ArchiveFormat::TarGz, ArchiveFormat::TarXz, ArchiveFormat::TarZst}) {
         SCOPED_TRACE(format_name(f));
-        const std::string whole = tmp.path(std::string("whole.") + format_name(f));
-        ASSERT_EQ(write_archive(whole, f, tree), "");
+        std::string whole;
+        ASSERT_EQ(write_archive_in(tmp.path(), "whole", f, tree, whole), "");
         const std::string bytes = read_file(whole);
         // Cut in the middle, and a copy with garbage in place of its second half.
         const std::string cut = tmp.write("cut", bytes.substr(0, bytes.size() / 2));

@@ -36,8 +36,8 @@ TEST_F(EntryCountTest, CountsEveryFormatAndFailsOnWhatCannotBeOpened)
     const Entries tree = client_tree("124");
     for (ArchiveFormat f : all_formats()) {
         SCOPED_TRACE(format_name(f));
-        const std::string archive = tmp.path(std::string("p.") + format_name(f));
-        ASSERT_EQ(write_archive(archive, f, tree), "");
+        std::string archive;
+        ASSERT_EQ(write_archive_in(tmp.path(), "p", f, tree, archive), "");
         EXPECT_EQ(CountEntries(archive.c_str()), static_cast<int>(tree.size()));
     }
     EXPECT_EQ(CountEntries(tmp.path("missing").c_str()), -1);
@@ -80,8 +80,8 @@ TEST_F(EntryCountTest, LargeArchiveIsToldAsItGoes)
     const Entries tree = incompressible_tree(300, 16 * 1024);
     for (ArchiveFormat f : {ArchiveFormat::Tar, ArchiveFormat::TarXz, ArchiveFormat::Zip}) {
         SCOPED_TRACE(format_name(f));
-        const std::string archive = tmp.path(std::string("big.") + format_name(f));
-        ASSERT_EQ(write_archive(archive, f, tree), "");
+        std::string archive;
+        ASSERT_EQ(write_archive_in(tmp.path(), "big", f, tree, archive), "");
         BackgroundCount count(archive.c_str());
         const int known = count.WaitUntilKnown();
         EXPECT_TRUE(known == 1 || known == static_cast<int>(tree.size())) << known;

@@ -2,7 +2,7 @@
 // standard output a pipe nobody reads, its display gone in the middle of an
 // upgrade. And what it starts gets the signal dispositions a program expects.
 
-#include "display_server.h"
+#include "display_fixture.h"
 #include "package_builder.h"
 #include "qt_print.h"
 #include "qt_test_app.h"
@@ -81,14 +81,12 @@ TEST(ExitStatus, ZeroWithStandardOutputAClosedPipe)
 // The X server ends while the launcher waits for the old client to stop: Qt
 // ends the process, which must still exit with 0 and leave its lock free, so
 // that the next start finishes the job.
-TEST(ExitStatus, ZeroWhenTheDisplayGoesAwayMidUpgrade)
+class ExitStatusOnDisplay : public OnXvfb<>
 {
-    std::unique_ptr<DisplayServer> x = DisplayServer::xvfb(96);
-    if (x->missing())
-        GTEST_SKIP() << x->error().toStdString();
-    ASSERT_TRUE(x->ok()) << x->error().toStdString();
-    Sandbox sb;
-    ASSERT_SANDBOX(sb);
+};
+
+TEST_F(ExitStatusOnDisplay, ZeroWhenTheDisplayGoesAwayMidUpgrade)
+{
     ASSERT_EQ(install_package(sb, "124", client_tree("124")), "");
     install_copy(sb, "123");
 
@@ -104,11 +102,7 @@ TEST(ExitStatus, ZeroWhenTheDisplayGoesAwayMidUpgrade)
     ASSERT_TRUE(sb.writeFile(sb.userInstallPath() + "/ui.pid",
                              QStringLiteral("pid=%1\n").arg(client.pid()).toUtf8()));
 
-    RunOptions opt;
-    opt.environment = sb.environment();
-    opt.environment.remove("QT_QPA_PLATFORM");
-    x->addTo(opt.environment);
-    BackgroundRun launcher(sb, opt);
+    BackgroundRun launcher(sb, onDisplay());
     ASSERT_TRUE(launcher.started());
     // Once the dialog is on the screen (Qt's xcb plug-in does not survive a
     // connection lost in the middle of making a window).

@@ -11,6 +11,7 @@
 #include "texts/strtab.h"
 #include "package_builder.h"
 #include "temp_dir.h"
+#include "param_name.h"
 
 #include <gtest/gtest.h>
 
@@ -139,9 +140,7 @@ TEST_P(CountBesideExtraction, StepsInOrderTheValueNeverBackTheEndExact)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, CountBesideExtraction, ::testing::ValuesIn(all_formats()),
-                         [](const ::testing::TestParamInfo<ArchiveFormat> &i) {
-                             return std::string(format_name(i.param));
-                         });
+                         ParamName());
 
 // Without a count the steps carry the estimate alone; the end is the same. A
 // stream damaged past its first entries stops the extraction with the
@@ -152,8 +151,8 @@ TEST_F(ExtractorShortcutsTest, LargeCompressedArchiveDecodedBesideTheWriting)
     const int n = static_cast<int>(tree.size());
     for (ArchiveFormat f : {ArchiveFormat::TarGz, ArchiveFormat::TarXz, ArchiveFormat::TarZst}) {
         SCOPED_TRACE(format_name(f));
-        const std::string archive = tmp.path(std::string("big.") + format_name(f));
-        ASSERT_EQ(write_archive(archive, f, tree), "");
+        std::string archive;
+        ASSERT_EQ(write_archive_in(tmp.path(), "big", f, tree, archive), "");
         ASSERT_EQ(system(("rm -rf '" + target() + "' && mkdir '" + target() + "'").c_str()), 0);
         steps.clear();
         Extractor ex = extractor(archive);
@@ -177,6 +176,32 @@ TEST_F(ExtractorShortcutsTest, LargeCompressedArchiveDecodedBesideTheWriting)
         EXPECT_NE(log.find("[ERROR] extractor("), std::string::npos) << log;
         EXPECT_EQ(log.find("''"), std::string::npos) << "a message without the cause: " << log;
         EXPECT_FALSE(steps.empty()) << "the entries before the damage are reported";
+        for (const auto &s : steps)
+            EXPECT_LT(s.second * 100LL / s.first, 100);
+    }
+}
+
+// A byte changed inside data the compressor stored as it was (incompressible
+// data) decodes without complaint; only the xz stream's check at the end of its
+// block finds it, where the tar's end-of-archive records are already read. The
+// extraction fails and the dialog never shows 100, for a small archive (counted
+// first) and a large one (decoded beside the writing) alike.
+TEST_F(ExtractorShortcutsTest, StreamWhoseCheckFailsAtItsEndFails)
+{
+    for (int files : {4, 40}) {
+        SCOPED_TRACE(std::to_string(files) + " files");
+        std::string archive;
+        ASSERT_EQ(write_archive_in(tmp.path(), "flipped" + std::to_string(files),
+                                   ArchiveFormat::TarXz, incompressible_tree(files, 64 * 1024),
+                                   archive),
+                  "");
+        std::string bytes = read_file(archive);
+        bytes[bytes.size() / 2] ^= 0x01;
+        tmp.write(archive.substr(tmp.path().size() + 1), bytes);
+        ASSERT_EQ(system(("rm -rf '" + target() + "' && mkdir '" + target() + "'").c_str()), 0);
+        steps.clear();
+        Extractor ex = extractor(archive);
+        EXPECT_EQ(ex.Extract(), -1);
         for (const auto &s : steps)
             EXPECT_LT(s.second * 100LL / s.first, 100);
     }

@@ -7,6 +7,7 @@
 #include "package_builder.h"
 #include "qt_print.h"
 #include "temp_dir.h"
+#include "param_name.h"
 
 #include <gtest/gtest.h>
 
@@ -127,10 +128,7 @@ TEST_P(ExtractorFormats, ClientTreeRoundTrip)
                                archive() + "' to '" + target() + "'\n")));
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ExtractorFormats, ::testing::ValuesIn(all_formats()),
-                         [](const ::testing::TestParamInfo<ArchiveFormat> &i) {
-                             return std::string(format_name(i.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(All, ExtractorFormats, ::testing::ValuesIn(all_formats()), ParamName());
 
 TEST_F(ExtractorTest, ThreeEntriesReportThreeSteps)
 {

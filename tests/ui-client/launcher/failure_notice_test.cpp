@@ -3,16 +3,17 @@
 // the user's language, answered by the spy; then the client starts and the
 // exit status is 0. Without a display the run goes on with a line in the log.
 
+#include "catalogue.h"
 #include "dialog_spy.h"
-#include "display_server.h"
+#include "display_fixture.h"
 #include "package_builder.h"
 #include "qt_print.h"
 #include "qt_test_app.h"
 #include "sandbox.h"
 #include "upgrade_fixture.h"
+#include "param_name.h"
 
 #include <QDir>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,6 @@
 using namespace orvanta_test;
 
 static auto *const qt_env = testing::AddGlobalTestEnvironment(new QtAppEnvironment);
-
-// The catalogues are embedded in a static library: their registration must be
-// called outside any namespace.
-static void register_catalogues()
-{
-    Q_INIT_RESOURCE(texts);
-}
 
 namespace
 {
@@ -69,28 +63,17 @@ void PrintTo(const NoticeCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class FailureNotice : public testing::TestWithParam<NoticeCase>
+class FailureNotice : public OnXvfb<testing::TestWithParam<NoticeCase>>
 {
-protected:
-    static void SetUpTestSuite() { register_catalogues(); }
 };
 
 TEST_P(FailureNotice, IsShownThenTheClientStarts)
 {
     const NoticeCase &c = GetParam();
-    std::unique_ptr<DisplayServer> x = DisplayServer::xvfb(96);
-    if (x->missing())
-        GTEST_SKIP() << x->error().toStdString();
-    ASSERT_TRUE(x->ok()) << x->error().toStdString();
-    QTranslator catalogue;
-    ASSERT_TRUE(catalogue.load(QStringLiteral(":/%1.qm").arg(c.catalogue)));
-    auto tr = [&](const char *english) {
-        const QString t = catalogue.translate("global", english);
-        return t.isEmpty() ? QString::fromUtf8(english) : t;
-    };
+    const Catalogue catalogue(c.catalogue);
+    ASSERT_TRUE(catalogue.loaded()) << c.catalogue;
+    auto tr = [&](const char *english) { return catalogue.tr(english); };
 
-    Sandbox sb;
-    ASSERT_SANDBOX(sb);
     if (c.damaged) {
         ASSERT_EQ(install_package(sb, "124", notingClient("124")), "");
         damagePackage(sb);
@@ -99,11 +82,8 @@ TEST_P(FailureNotice, IsShownThenTheClientStarts)
         QDir().mkpath(sb.userInstallPath());
         materialize(str(sb.appPath()), notingClient("123"));
     }
-    RunOptions opt;
-    opt.environment = sb.environment();
+    RunOptions opt = onDisplay();
     opt.environment.insert("LANG", c.locale);
-    opt.environment.remove("QT_QPA_PLATFORM");
-    x->addTo(opt.environment);
     const SpiedRun r = run_spied(sb, opt);
     EXPECT_EQ(r.result.exitCode, 0) << r.result.describe();
 
@@ -129,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "/package/orvanta.ovp' cannot be read: No such file or directory\n"},
                     NoticeCase{"DamagedPackageNoCopy", "de_DE.UTF-8", "deu", true, false,
                                kInitFailed, "/package/orvanta.ovp' could not be installed\n"}),
-    [](const testing::TestParamInfo<NoticeCase> &i) { return std::string(i.param.name); });
+    ParamName());
 
 // Without a display nobody could answer: the run goes on at once.
 TEST(FailureNoticeWithoutDisplay, IsLoggedAndTheClientStarts)
@@ -150,16 +130,14 @@ TEST(FailureNoticeWithoutDisplay, IsLoggedAndTheClientStarts)
 
 // With the per-user folder on a tmpfs too small for the package, in a private
 // mount namespace: the notice says the disk is full, and the old copy starts.
-TEST(FailureNoticeOnAFullDisk, SaysSo)
+class FailureNoticeOnAFullDisk : public OnXvfb<>
+{
+};
+
+TEST_F(FailureNoticeOnAFullDisk, SaysSo)
 {
     if (geteuid() != 0 || access("/usr/bin/unshare", X_OK) != 0)
         GTEST_SKIP() << "mounting a small file system needs root and unshare";
-    std::unique_ptr<DisplayServer> x = DisplayServer::xvfb(96);
-    if (x->missing())
-        GTEST_SKIP() << x->error().toStdString();
-    ASSERT_TRUE(x->ok()) << x->error().toStdString();
-    Sandbox sb;
-    ASSERT_SANDBOX(sb);
     std::vector<ArchiveEntry> package = notingClient("124");
     package.push_back(ArchiveEntry::file("lib/huge.bin", std::string(3 << 20, 'h')));
     ASSERT_EQ(install_package(sb, "124", package), "");
@@ -180,16 +158,13 @@ TEST(FailureNoticeOnAFullDisk, SaysSo)
                        "cp -a '%2'/. '%1'/; exec %4 env LD_PRELOAD='%5' '%6'")
             .arg(sb.userInstallPath(), saved, mount_options, dropToTestUser().join(' '), library,
                  sb.launcher());
-    RunOptions opt;
+    RunOptions opt = onDisplay();
     opt.program = "/usr/bin/unshare";
     opt.arguments = QStringList{"-m", "--propagation", "private", "/bin/sh", "-c", script};
     opt.keepUser = true;
-    opt.environment = sb.environment();
-    opt.environment.remove("QT_QPA_PLATFORM");
     opt.environment.insert("ORVANTA_DIALOG_SPY", spy);
     opt.environment.insert("ASAN_OPTIONS",
                            opt.environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
-    x->addTo(opt.environment);
     SpiedRun r;
     r.result = run(sb, opt);
     r.noted = QString::fromUtf8(QByteArray::fromStdString(read_file(str(spy))))

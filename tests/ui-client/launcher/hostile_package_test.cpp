@@ -7,6 +7,7 @@
 #include "sandbox.h"
 #include "temp_dir.h"
 #include "upgrade_fixture.h"
+#include "param_name.h"
 
 #include <QDir>
 
@@ -97,12 +98,12 @@ Entries deep_hard_link_to_a_link_leading_outside(const Sandbox &sb)
     return e;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, HostilePackage,
-    testing::Values(HostileCase{"fifo_in_place_of_a_finished_file",
-                                fifo_in_place_of_a_finished_file, "124"},
-                    HostileCase{"deep_hard_link_to_a_link_leading_outside",
-                                deep_hard_link_to_a_link_leading_outside, "123"}),
-    [](const testing::TestParamInfo<HostileCase> &i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, HostilePackage,
+                         testing::Values(HostileCase{"fifo_in_place_of_a_finished_file",
+                                                     fifo_in_place_of_a_finished_file, "124"},
+                                         HostileCase{"deep_hard_link_to_a_link_leading_outside",
+                                                     deep_hard_link_to_a_link_leading_outside,
+                                                     "123"}),
+                         ParamName());
 
 } // namespace

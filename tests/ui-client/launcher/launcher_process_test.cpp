@@ -4,6 +4,7 @@
 #include "sandbox.h"
 #include "temp_dir.h"
 #include "upgrade_fixture.h"
+#include "param_name.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -190,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LibPathCase{"RelativeFromRoot", "bin/launcher", "%root", "lib/plugins", false},
                     LibPathCase{"BareNameFromSearchPath", "launcher", "%home", "%root/lib/plugins",
                                 true}),
-    [](const testing::TestParamInfo<LibPathCase> &i) { return std::string(i.param.name); });
+    ParamName());
 
 struct LevelCase {
     const char *name;
@@ -230,9 +231,7 @@ TEST_P(NoUpgradeRunTest, CreatesTheLogAndExitsWithZero)
 INSTANTIATE_TEST_SUITE_P(Cases, NoUpgradeRunTest,
                          testing::Values(LevelCase{"DefaultThreshold", nullptr, false},
                                          LevelCase{"LauncherDebug", "launcher_debug=7\n", true}),
-                         [](const testing::TestParamInfo<LevelCase> &i) {
-                             return std::string(i.param.name);
-                         });
+                         ParamName());
 
 TEST(LauncherProcessTest, RunsOnWhenTheLogFolderCannotBeCreated)
 {
@@ -332,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OtherStartCase{"OtherTemporaryFolder", false, true, false, true},
                     OtherStartCase{"OtherRootAndTemporaryFolder", true, true, false, true},
                     OtherStartCase{"OtherHome", false, false, true, false}),
-    [](const testing::TestParamInfo<OtherStartCase> &i) { return std::string(i.param.name); });
+    ParamName());
 
 // The kernel drops the lock of a killed holder, and nothing the holder
 // started keeps it: its start script, still running, must not hold it.

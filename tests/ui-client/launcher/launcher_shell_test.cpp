@@ -2,6 +2,7 @@
 #include "launcher.h"
 #include "qt_test_app.h"
 #include "strtab.h"
+#include "param_name.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -206,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ProgressCase{"CountBeyondIntOver100", 30000000, 25000000, 83},
                     ProgressCase{"ZeroTotalIgnored", 0, 5, -1},
                     ProgressCase{"NegativeTotalIgnored", -3, 1, -1}),
-    [](const testing::TestParamInfo<ProgressCase> &i) { return std::string(i.param.name); });
+    ParamName());
 
 TEST_F(ShellTest, AdapterIsOneInstanceForEveryThread)
 {

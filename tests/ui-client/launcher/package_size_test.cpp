@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -21,6 +22,39 @@ uint64_t file_size(const std::string &path)
 {
     struct stat st;
     return stat(path.c_str(), &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
+}
+
+// The largest size an xz index can record (a 63-bit number).
+const uint64_t kMaxXzSize = (uint64_t(1) << 63) - 1;
+
+// An xz stream as far as its index and footer go: the header, the blocks
+// (zeros, of their padded sizes), the index of the (unpadded, uncompressed)
+// sizes and the footer; checksums are left zero.
+std::string xz_stream(const std::vector<std::pair<uint64_t, uint64_t>> &blocks)
+{
+    auto varint = [](std::string &out, uint64_t v) {
+        for (; v >= 0x80; v >>= 7)
+            out += static_cast<char>((v & 0x7f) | 0x80);
+        out += static_cast<char>(v);
+    };
+    std::string index(1, '\0');
+    varint(index, blocks.size());
+    size_t padded = 0;
+    for (const auto &b : blocks) {
+        varint(index, b.first);
+        varint(index, b.second);
+        padded += (b.first + 3) & ~uint64_t(3);
+    }
+    index.append((4 - index.size() % 4) % 4, '\0').append(4, '\0');
+    const uint32_t backward = static_cast<uint32_t>(index.size() / 4 - 1);
+    std::string footer(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        footer += static_cast<char>(backward >> (8 * i));
+    footer += std::string("\0\0YZ", 4);
+    return std::string("\xfd"
+                       "7zXZ\0",
+                       6) +
+           std::string(6, '\0') + std::string(padded, '\0') + index + footer;
 }
 
 class PackageSizeTest : public testing::Test
@@ -70,8 +104,8 @@ TEST_F(PackageSizeTest, EachFormatTellsWhatItCan)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(format_name(c.format));
-        const std::string path = tmp.path(std::string("package.") + format_name(c.format));
-        ASSERT_EQ(write_archive(path, c.format, entries), "");
+        std::string path;
+        ASSERT_EQ(write_archive_in(tmp.path(), "package", c.format, entries, path), "");
         const PackageSize size = measure(path);
         EXPECT_EQ(size.told, c.told);
         if (!c.told)
@@ -123,6 +157,8 @@ TEST_F(PackageSizeTest, DamagedRecordsFallBackToTheArchiveSize)
         {"zip_directory_past_the_end",
          "PK\x03\x04" + std::string("PK\x05\x06\0\0\0\0\x01\0\x01\0\x2e\0\0\0\0\0\x10\0\0\0", 22)},
         {"unknown_format", std::string(3000, '\x07')},
+        // Three blocks whose sizes add up past 2^64 to 1 byte.
+        {"xz_sizes_past_64_bits", xz_stream({{4, kMaxXzSize}, {4, kMaxXzSize}, {4, 3}})},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 #include "linux/package_info.h"
 #include "qt_test_app.h"
 #include "sandbox.h"
+#include "param_name.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ProbeCase{"OneLevelBelowTheSandbox", "r/probe", nullptr, "."},
                     ProbeCase{"ThroughASymbolicLink", "opt/Harvane/Orvanta/bin/probe",
                               "usr/bin/probe", "opt/Harvane/Orvanta"}),
-    [](const testing::TestParamInfo<ProbeCase> &i) { return std::string(i.param.name); });
+    ParamName());
 
 TEST(LinuxServiceTest, ConstructionFixesThePerUserApplicationFolder)
 {

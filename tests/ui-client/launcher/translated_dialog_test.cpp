@@ -2,6 +2,7 @@
 // gives the dialog during a real upgrade, seen through a preloaded spy, are the
 // translations of the embedded catalogue of the locale's language.
 
+#include "catalogue.h"
 #include "dialog_spy.h"
 #include "package_builder.h"
 #include "qt_print.h"
@@ -11,7 +12,6 @@
 
 #include <QRegularExpression>
 #include <QStringList>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -20,13 +20,6 @@
 using namespace orvanta_test;
 
 static auto *const qt_env = testing::AddGlobalTestEnvironment(new QtAppEnvironment);
-
-// The catalogues are embedded in a static library: their registration must be
-// called outside any namespace.
-static void register_catalogues()
-{
-    Q_INIT_RESOURCE(texts);
-}
 
 namespace
 {
@@ -39,19 +32,14 @@ struct LocaleCase {
 
 class TranslatedDialog : public testing::TestWithParam<LocaleCase>
 {
-protected:
-    static void SetUpTestSuite() { register_catalogues(); }
 };
 
 TEST_P(TranslatedDialog, TitleAndLabelsComeFromTheCatalogue)
 {
     const LocaleCase &c = GetParam();
-    QTranslator catalogue;
-    ASSERT_TRUE(catalogue.load(QStringLiteral(":/%1.qm").arg(c.code)));
-    auto tr = [&](const char *english) {
-        const QString t = catalogue.translate("global", english);
-        return t.isEmpty() ? QString::fromUtf8(english) : t;
-    };
+    const Catalogue catalogue(c.code);
+    ASSERT_TRUE(catalogue.loaded()) << c.code;
+    auto tr = [&](const char *english) { return catalogue.tr(english); };
 
     Sandbox sb;
     ASSERT_SANDBOX(sb);

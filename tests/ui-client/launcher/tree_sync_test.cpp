@@ -12,8 +12,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
+#include <iterator>
+#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -58,6 +62,53 @@ TEST_F(TreeSyncTest, WhatLaterEntriesLeftIsPassedOver)
     ASSERT_EQ(symlink("b/file", (target + "/a/link").c_str()), 0);
     sync.Written(target + "/a/link", -1);
     EXPECT_EQ(sync.Finish(), 0) << sync.failed_call() << "('" << sync.failed_path() << "')";
+}
+
+// Files a package made neither readable nor writable (mode 0000, execute-only)
+// belong to the user who extracted them: they are synced all the same and keep
+// their modes. Root passes every permission check, so the sync runs as an
+// ordinary user, in a child process.
+TEST_F(TreeSyncTest, FileWithoutPermissionsIsSyncedByItsOwner)
+{
+    const struct passwd *user = geteuid() == 0 ? getpwnam("orvanta-test") : nullptr;
+    if (geteuid() == 0 && user == nullptr)
+        GTEST_SKIP() << "needs the user orvanta-test to drop to from root";
+    if (user != nullptr) {
+        ASSERT_EQ(chown(tmp.path().c_str(), user->pw_uid, user->pw_gid), 0);
+        ASSERT_EQ(chown(target.c_str(), user->pw_uid, user->pw_gid), 0);
+    }
+    const mode_t modes[] = {0000, 0100};
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The child's verdict is its exit status: the error number of the
+        // sync, or 200 + the index of a file whose mode changed.
+        if (user != nullptr &&
+            (setgroups(0, nullptr) != 0 || setgid(user->pw_gid) != 0 || setuid(user->pw_uid) != 0))
+            _exit(199);
+        TreeSync sync(target);
+        for (size_t i = 0; i < std::size(modes); ++i) {
+            const std::string p = target + "/file" + std::to_string(i);
+            const int fd = open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL, modes[i]);
+            if (fd < 0 || ::write(fd, "data", 4) != 4 || close(fd) != 0)
+                _exit(198);
+            sync.Written(p, 4);
+        }
+        const int err = sync.Finish();
+        if (err != 0)
+            _exit(err);
+        for (size_t i = 0; i < std::size(modes); ++i) {
+            struct stat st;
+            if (stat((target + "/file" + std::to_string(i)).c_str(), &st) != 0 ||
+                (st.st_mode & 07777) != modes[i])
+                _exit(200 + static_cast<int>(i));
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << std::strerror(WEXITSTATUS(status));
 }
 
 TEST_F(TreeSyncTest, FailureNamesTheCallThePathAndTheError)

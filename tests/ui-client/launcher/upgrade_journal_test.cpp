@@ -5,6 +5,7 @@
 #include "log.h"
 #include "temp_dir.h"
 #include "upgrade_journal.h"
+#include "param_name.h"
 
 #include <gtest/gtest.h>
 
@@ -88,10 +89,7 @@ TEST_P(ParseJournalTest, AcceptsOnlyARecordAsTheLauncherWritesIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ParseJournalTest, testing::ValuesIn(kParseCases),
-                         [](const testing::TestParamInfo<ParseCase> &i) {
-                             return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, ParseJournalTest, testing::ValuesIn(kParseCases), ParamName());
 
 // Every record the launcher can write reads back as itself, and nothing else
 // does: the format's two directions agree.

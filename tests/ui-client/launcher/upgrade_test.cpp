@@ -6,6 +6,7 @@
 #include "sandbox.h"
 #include "temp_dir.h"
 #include "upgrade_fixture.h"
+#include "param_name.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -116,10 +117,7 @@ TEST_P(UpgradeFormats, ReplacesAnOlderCopyWithThePackage)
     EXPECT_FALSE(r.log.contains("[ERROR]")) << r.describe();
 }
 
-INSTANTIATE_TEST_SUITE_P(All, UpgradeFormats, testing::ValuesIn(all_formats()),
-                         [](const testing::TestParamInfo<ArchiveFormat> &i) {
-                             return std::string(format_name(i.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(All, UpgradeFormats, testing::ValuesIn(all_formats()), ParamName());
 
 TEST_F(UpgradeTest, FirstInstallationCreatesTheCopy)
 {
@@ -149,6 +147,29 @@ TEST_F(UpgradeTest, PackageHardLinksAndInternalLinksSurvive)
     ASSERT_EQ(stat((sb.appPath() + "/lib/libbig-compat.so.2").toUtf8().constData(), &b), 0);
     EXPECT_EQ(a.st_ino, b.st_ino);
     EXPECT_EQ(read_file(str(sb.appPath()) + "/lib/through-link.txt"), "written via link");
+    EXPECT_EQ(leftovers(sb), std::vector<std::string>());
+}
+
+// Files the package gives neither read nor write permission (mode 0000,
+// execute-only) are installed and made durable all the same: the user owns
+// them, though only root could open them as they are.
+TEST_F(UpgradeTest, FilesWithoutPermissionsAreInstalled)
+{
+    Entries package = client_tree("124");
+    package.push_back(ArchiveEntry::file("lib/sealed", "no permission at all", 0000));
+    package.push_back(ArchiveEntry::file("bin/run-only", "#!/bin/sh\n", 0100));
+    ASSERT_EQ(install_package(sb, "124", package), "");
+    install_copy(sb, "123");
+
+    const RunResult r = run_launcher();
+    EXPECT_TRUE(logged(r, "user installation is ready, removing backup app\n")) << r.describe();
+    EXPECT_FALSE(r.log.contains("[ERROR]")) << r.describe();
+    for (const auto &file :
+         {std::make_pair("/lib/sealed", 0000), std::make_pair("/bin/run-only", 0100)}) {
+        struct stat st;
+        ASSERT_EQ(stat((str(sb.appPath()) + file.first).c_str(), &st), 0) << file.first;
+        EXPECT_EQ(st.st_mode & 07777, static_cast<mode_t>(file.second)) << file.first;
+    }
     EXPECT_EQ(leftovers(sb), std::vector<std::string>());
 }
 
@@ -205,10 +226,7 @@ const DecisionCase kDecisions[] = {
     {"copy_letters", "abc", kInfo124, false, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, UpgradeDecision, testing::ValuesIn(kDecisions),
-                         [](const testing::TestParamInfo<DecisionCase> &i) {
-                             return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, UpgradeDecision, testing::ValuesIn(kDecisions), ParamName());
 
 TEST_F(UpgradeTest, CopyWithoutVersionFileIsBuildZero)
 {
@@ -306,10 +324,7 @@ const BadPackageCase kBadPackages[] = {
     {"link_leading_outside", link_leading_outside},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, UpgradeBadPackage, testing::ValuesIn(kBadPackages),
-                         [](const testing::TestParamInfo<BadPackageCase> &i) {
-                             return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, UpgradeBadPackage, testing::ValuesIn(kBadPackages), ParamName());
 
 TEST_F(UpgradeTest, FailedFirstInstallationLeavesNoHalfCopy)
 {
@@ -502,10 +517,7 @@ const RecoveryCase kRecoveries[] = {
      "partial_with_foreign_folder", 0, nullptr, "old", false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, UpgradeRecovery, testing::ValuesIn(kRecoveries),
-                         [](const testing::TestParamInfo<RecoveryCase> &i) {
-                             return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, UpgradeRecovery, testing::ValuesIn(kRecoveries), ParamName());
 
 // Packages often hold read-only folders and files. Whoever runs the
 // launcher, upgrades, roll-backs and the removal of backups get rid of them.
@@ -622,9 +634,7 @@ const ForeignJournal kForeignJournals[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, UpgradeForeignJournal, testing::ValuesIn(kForeignJournals),
-                         [](const testing::TestParamInfo<ForeignJournal> &i) {
-                             return std::string(i.param.name);
-                         });
+                         ParamName());
 
 // A partial copy that cannot be removed whole is moved out of the way: the
 // old copy comes back and the newer package is installed in the same run.
@@ -866,10 +876,7 @@ const NoRoomCase kNoRoomCases[] = {
     {"inodes_zip_directory", "nr_inodes=60", ArchiveFormat::Zip, 100, 10},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, UpgradeNoRoom, testing::ValuesIn(kNoRoomCases),
-                         [](const testing::TestParamInfo<NoRoomCase> &i) {
-                             return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, UpgradeNoRoom, testing::ValuesIn(kNoRoomCases), ParamName());
 
 // Kept backups would take the room the next copy needs: with the old copy,
 // one kept backup and the new copy the disk is too small, without the backup
@@ -1032,9 +1039,7 @@ const ReadOnlyCase kReadOnlyCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, UpgradeReadOnlyFolder, testing::ValuesIn(kReadOnlyCases),
-                         [](const testing::TestParamInfo<ReadOnlyCase> &i) {
-                             return std::string(i.param.name);
-                         });
+                         ParamName());
 
 // A copy that lost its bin/orvanta-ui is replaced; a client running from it is
 // stopped first all the same, so that one client runs afterwards, not two.

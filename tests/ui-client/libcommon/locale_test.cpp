@@ -1,5 +1,6 @@
 #include "HarvaneLocale.h"
 #include "qt_print.h"
+#include "param_name.h"
 
 #include <gtest/gtest.h>
 
@@ -176,10 +177,7 @@ const LocaleCase locale_cases[] = {
      "ptg"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, LocaleToCode, ::testing::ValuesIn(locale_cases),
-                         [](const ::testing::TestParamInfo<LocaleCase> &i) {
-                             return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, LocaleToCode, ::testing::ValuesIn(locale_cases), ParamName());
 
 // The debug message formats; the line number is whatever line of the source wrote it.
 QString message(const char *expr, const QString &value, bool line_end)

@@ -1,10 +1,13 @@
 #include "linux/client-process.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <sys/stat.h>
@@ -17,14 +20,49 @@ namespace
 
 // Interpreters whose first file operand is the program they run, by the name
 // they were started as without a version suffix ("python3.11" is "python"),
-// with the option letter that makes them run a command string instead.
+// with what their short options mean to that rule: `code` letters make them
+// run a command string or standard input instead, so no later operand is the
+// program; the value of a `valued` letter is the rest of its cluster, else the
+// next argument; an `attached` letter's value is the rest of its cluster only;
+// `module` names a module to run instead of a file.
 const struct Interpreter {
     const char *name;
-    char code_option;
-} kInterpreters[] = {{"sh", 'c'},     {"bash", 'c'},   {"dash", 'c'}, {"zsh", 'c'},
-                     {"ksh", 'c'},    {"mksh", 'c'},   {"python", 'c'}, {"pypy", 'c'},
-                     {"perl", 'e'},   {"ruby", 'e'},   {"node", 'e'}, {"nodejs", 'e'},
-                     {"lua", 'e'},    {"php", 'r'},    {"tclsh", 0}};
+    const char *code;
+    const char *valued;
+    const char *attached;
+    char module;
+} kInterpreters[] = {{"sh", "cs", "oO", "", 0},
+                     {"bash", "cs", "oO", "", 0},
+                     {"dash", "cs", "oO", "", 0},
+                     {"zsh", "cs", "oO", "", 0},
+                     {"ksh", "cs", "oO", "", 0},
+                     {"mksh", "cs", "oO", "", 0},
+                     {"python", "c", "WX", "", 'm'},
+                     {"pypy", "c", "WX", "", 'm'},
+                     {"perl", "eE", "", "0CDFIiMmx", 0},
+                     {"ruby", "e", "CEIr", "0FKTWx", 0},
+                     {"node", "ep", "rC", "", 0},
+                     {"nodejs", "ep", "rC", "", 0},
+                     {"lua", "e", "l", "", 0},
+                     {"php", "r", "cdz", "", 0},
+                     {"tclsh", "", "", "", 0}};
+
+// Long options after which no operand is the program, and long options whose
+// value is the next argument (given as "--name=value" it is one argument).
+const char *const kLongCodeOptions[] = {"--eval", "--print", "--command"};
+const char *const kLongValuedOptions[] = {"--rcfile", "--init-file", "--require",
+                                          "--import", "--loader",    "--experimental-loader"};
+
+// Whether arg is one of the options, alone or (with_value) as "--name=value".
+bool IsOneOf(const std::string &arg, const char *const *first, const char *const *last,
+             bool with_value)
+{
+    return std::find_if(first, last, [&](const char *o) {
+               const size_t n = std::strlen(o);
+               return arg.compare(0, n, o) == 0 &&
+                      (arg.size() == n || (with_value && arg[n] == '='));
+           }) != last;
+}
 
 std::string BaseName(const std::string &path)
 {
@@ -53,6 +91,16 @@ const Interpreter *InterpreterOf(const std::string &program)
     return nullptr;
 }
 
+// A path /proc gives, without the mark the kernel adds to a deleted file's.
+std::string WithoutDeletedMark(std::string path)
+{
+    const std::string deleted = " (deleted)";
+    if (path.size() > deleted.size() &&
+        path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0)
+        path.resize(path.size() - deleted.size());
+    return path;
+}
+
 // The text of a /proc link, without the mark of a deleted target; empty when
 // it cannot be read (another user's process, or a non-dumpable one).
 std::string ProcLink(const std::string &path)
@@ -61,12 +109,7 @@ std::string ProcLink(const std::string &path)
     ssize_t n = readlink(path.c_str(), buf, sizeof buf - 1);
     if (n <= 0)
         return std::string();
-    std::string text(buf, static_cast<size_t>(n));
-    const std::string deleted = " (deleted)";
-    if (text.size() > deleted.size() &&
-        text.compare(text.size() - deleted.size(), deleted.size(), deleted) == 0)
-        text.resize(text.size() - deleted.size());
-    return text;
+    return WithoutDeletedMark(std::string(buf, static_cast<size_t>(n)));
 }
 
 // The NUL-separated strings of a /proc file; none when it cannot be read.
@@ -229,11 +272,7 @@ bool ClientProcess::RunsProgramOf(const std::string &app) const
             continue;
         std::string path;
         std::getline(fields >> std::ws, path);
-        const std::string deleted = " (deleted)";
-        if (path.size() > deleted.size() &&
-            path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0)
-            path.resize(path.size() - deleted.size());
-        if (copy.Holds(path))
+        if (copy.Holds(WithoutDeletedMark(path)))
             return true;
     }
 
@@ -262,39 +301,66 @@ bool ClientProcess::RunsProgramOf(const std::string &app) const
         interpreter = InterpreterOf(exe);
     if (interpreter == nullptr)
         return false;
+    // A Python module, found along the working folder, the start folder and
+    // PYTHONPATH.
+    auto module_inside = [&](std::string module) {
+        for (char &c : module)
+            if (c == '.')
+                c = '/';
+        std::vector<std::string> dirs{cwd, started_in};
+        for (const std::string &var : ProcStrings(Proc() + "/environ"))
+            if (var.compare(0, 11, "PYTHONPATH=") == 0) {
+                std::istringstream list(var.substr(11));
+                for (std::string dir; std::getline(list, dir, ':');)
+                    dirs.push_back(dir);
+            }
+        for (const std::string &dir : dirs) {
+            for (const std::string &file :
+                 {dir + "/" + module + ".py", dir + "/" + module + "/__main__.py"})
+                if (!dir.empty() && dir[0] == '/' && IsRegularFile(file))
+                    return copy.Holds(file);
+        }
+        return false;
+    };
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string &arg = args[i];
-        // A command string ("sh -c", "sh -ec", "perl -e") names no program file.
-        if (arg.size() >= 2 && arg[0] == '-' && arg[1] != '-' &&
-            arg.back() == interpreter->code_option)
+        // "-": the program comes from standard input; what follows is data.
+        if (arg == "-" ||
+            IsOneOf(arg, std::begin(kLongCodeOptions), std::end(kLongCodeOptions), true))
             return false;
-        if (arg == "-m") {
-            // A Python module, found along PYTHONPATH and the working folder.
-            if (i + 1 == args.size())
-                return false;
-            std::string module = args[i + 1];
-            for (char &c : module)
-                if (c == '.')
-                    c = '/';
-            std::vector<std::string> dirs{cwd, started_in};
-            for (const std::string &var : ProcStrings(Proc() + "/environ"))
-                if (var.compare(0, 11, "PYTHONPATH=") == 0) {
-                    std::istringstream list(var.substr(11));
-                    for (std::string dir; std::getline(list, dir, ':');)
-                        dirs.push_back(dir);
-                }
-            for (const std::string &dir : dirs) {
-                for (const std::string &file : {dir + "/" + module + ".py",
-                                                dir + "/" + module + "/__main__.py"})
-                    if (!dir.empty() && dir[0] == '/' && IsRegularFile(file))
-                        return copy.Holds(file);
-            }
-            return false;
+        if (arg == "--") {
+            // The next argument is the program, named as a file.
+            return i + 1 < args.size() && copy.Holds(resolve(args[i + 1]));
         }
-        if (arg[0] == '-' || arg[0] == '+')
+        if (IsOneOf(arg, std::begin(kLongValuedOptions), std::end(kLongValuedOptions), false)) {
+            ++i;
             continue;
-        // The first operand naming a file is the program; others are the values
-        // of options ("sh -o errexit script").
+        }
+        if (arg.size() >= 2 && arg[0] == '-' && arg[1] == '-')
+            continue;
+        if (arg[0] == '-' || arg[0] == '+') {
+            // A cluster of short options, read as the interpreter reads it.
+            for (size_t k = 1; k < arg.size(); ++k) {
+                const char letter = arg[k];
+                if (arg[0] == '-' && std::strchr(interpreter->code, letter) != nullptr)
+                    return false;
+                const bool is_module = interpreter->module != 0 && letter == interpreter->module;
+                if (!is_module && std::strchr(interpreter->valued, letter) == nullptr) {
+                    if (std::strchr(interpreter->attached, letter) != nullptr)
+                        break;
+                    continue;
+                }
+                std::string value = arg.substr(k + 1);
+                if (value.empty() && i + 1 < args.size())
+                    value = args[++i];
+                if (is_module)
+                    return !value.empty() && module_inside(value);
+                break;
+            }
+            continue;
+        }
+        // The first operand naming a file is the program; an operand that names
+        // none is the value of an option not known here.
         const std::string file = resolve(arg);
         if (!file.empty())
             return copy.Holds(file);
