@@ -12,8 +12,9 @@
 //
 // By default a sample of cut points that passes through every step (the
 // journal records, the move aside, the extraction, the flush, the backup's
-// removal) runs. ORVANTA_POWERCUT_SWEEP=1 cuts at every operation instead and
-// prints how many cuts ended with a complete copy.
+// removal) runs. ORVANTA_POWERCUT_SWEEP=1 cuts at every operation instead (and
+// the next start at every seventh of its own), and prints how many cuts ended
+// with a complete copy.
 
 #include "package_builder.h"
 #include "qt_test_app.h"
@@ -29,10 +30,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
 #include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -332,7 +337,8 @@ protected:
             const std::string &op = ops[static_cast<size_t>(i - 1)];
             if (op.rfind("rename ", 0) == 0 || op.rfind("fsyncdir ", 0) == 0) {
                 points.insert(i);
-                points.insert(i + 1);
+                if (i < n)
+                    points.insert(i + 1);
             }
         }
         for (size_t k = 0; k < spread; ++k)
@@ -360,7 +366,8 @@ TEST_F(PowerCutTest, EveryCutEndsWithACompleteCopy)
     };
     const Kind kinds[] = {{"upgrade", false, false},
                           {"first installation", true, false},
-                          {"upgrade cut again while it recovers", false, true}};
+                          {"upgrade, cut again in the next start", false, true},
+                          {"first installation, cut again in the next start", true, true}};
     std::vector<std::string> report;
     for (const Kind &kind : kinds) {
         SCOPED_TRACE(kind.name);
@@ -371,16 +378,17 @@ TEST_F(PowerCutTest, EveryCutEndsWithACompleteCopy)
         const long long n = static_cast<long long>(ops.size());
         std::vector<Cut> cuts;
         if (kind.secondCut && sweep()) {
-            // The second start recovers first, then upgrades: its cuts are
-            // spread over a whole run.
+            // The next start recovers, then upgrades: every seventh of its
+            // operations, a different seventh for each first cut.
             for (long long first = 1; first <= n; ++first)
-                cuts.push_back({first, 1 + first * 37 % n});
+                for (long long second = 1 + first % 7; second <= n; second += 7)
+                    cuts.push_back({first, second});
         } else if (kind.secondCut) {
-            // In the extraction, the flush and the backup's removal; the
-            // second start cut in its recovery, and in its own upgrade.
+            // In the extraction, the flush and the backup's removal; the next
+            // start cut in its recovery, and in its own upgrade.
             cuts = {{n / 3, 2}, {n / 2, 5}, {n * 2 / 3, n / 4}, {n - 3, n / 2}};
         } else {
-            for (long long at : sample(ops, sweep() ? ops.size() + 1 : 12))
+            for (long long at : sample(ops, sweep() ? ops.size() : 12))
                 cuts.push_back({at, 0});
         }
         int complete = 0;
@@ -397,6 +405,181 @@ TEST_F(PowerCutTest, EveryCutEndsWithACompleteCopy)
     }
     for (const std::string &line : report)
         std::printf("%s\n", line.c_str());
+}
+
+// The model itself: what a reboot keeps of each kind of change, synced or not.
+// The image starts with "old" and "d/f"; each case changes it through the
+// mount, and what the image holds after the unmount is compared.
+namespace model
+{
+
+int write_file(const std::string &path, const std::string &data, bool sync)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno;
+    int err = write(fd, data.data(), data.size()) == static_cast<ssize_t>(data.size()) ? 0 : errno;
+    if (err == 0 && sync && fsync(fd) != 0)
+        err = errno;
+    close(fd);
+    return err;
+}
+
+int sync_path(const std::string &path)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int err = fsync(fd) == 0 ? 0 : errno;
+    close(fd);
+    return err;
+}
+
+struct Case {
+    const char *name;
+    long long cutAfter;
+    std::function<void(const std::string &mnt)> act;
+    std::vector<ArchiveEntry> want; // besides the image's first contents
+    std::vector<std::string> gone;  // of the image's first contents
+};
+
+const std::vector<ArchiveEntry> &initial()
+{
+    static const std::vector<ArchiveEntry> tree = {ArchiveEntry::file("old", "old\n"),
+                                                   ArchiveEntry::dir("d"),
+                                                   ArchiveEntry::file("d/f", "f\n")};
+    return tree;
+}
+
+} // namespace model
+
+TEST(PowerCutModelTest, ARebootKeepsWhatWasSyncedAndNothingElse)
+{
+    using namespace model;
+    const std::string why = fuse_unusable();
+    if (!why.empty())
+        GTEST_SKIP() << why;
+    const Case cases[] = {
+        {"a file and its name unsynced are lost",
+         0,
+         [](const std::string &m) { EXPECT_EQ(write_file(m + "/n", "new\n", false), 0); },
+         {},
+         {}},
+        {"a file whose name alone is synced comes back empty",
+         0,
+         [](const std::string &m) {
+             EXPECT_EQ(write_file(m + "/n", "new\n", false), 0);
+             EXPECT_EQ(sync_path(m), 0);
+         },
+         {ArchiveEntry::file("n", "")},
+         {}},
+        {"a synced file whose name is not is lost",
+         0,
+         [](const std::string &m) { EXPECT_EQ(write_file(m + "/n", "new\n", true), 0); },
+         {},
+         {}},
+        {"a synced file with its name synced stays",
+         0,
+         [](const std::string &m) {
+             EXPECT_EQ(write_file(m + "/n", "new\n", true), 0);
+             EXPECT_EQ(sync_path(m), 0);
+         },
+         {ArchiveEntry::file("n", "new\n")},
+         {}},
+        {"a rename over a name, unsynced, is undone",
+         0,
+         [](const std::string &m) {
+             EXPECT_EQ(write_file(m + "/t", "new\n", true), 0);
+             EXPECT_EQ(rename((m + "/t").c_str(), (m + "/old").c_str()), 0);
+             EXPECT_EQ(sync_path(m + "/d"), 0);
+         },
+         {},
+         {}},
+        {"a rename over a name, synced, stays",
+         0,
+         [](const std::string &m) {
+             EXPECT_EQ(write_file(m + "/t", "new\n", true), 0);
+             EXPECT_EQ(rename((m + "/t").c_str(), (m + "/old").c_str()), 0);
+             EXPECT_EQ(sync_path(m), 0);
+         },
+         {ArchiveEntry::file("old", "new\n")},
+         {"old"}},
+        {"a synced folder whose parent is not synced is lost",
+         0,
+         [](const std::string &m) {
+             EXPECT_EQ(mkdir((m + "/s").c_str(), 0755), 0);
+             EXPECT_EQ(write_file(m + "/s/f", "new\n", true), 0);
+             EXPECT_EQ(sync_path(m + "/s"), 0);
+         },
+         {},
+         {}},
+        {"a removal, unsynced, is undone",
+         0,
+         [](const std::string &m) {
+             EXPECT_EQ(unlink((m + "/d/f").c_str()), 0);
+             EXPECT_EQ(rmdir((m + "/d").c_str()), 0);
+         },
+         {},
+         {}},
+        {"links stay once their folder is synced",
+         0,
+         [](const std::string &m) {
+             EXPECT_EQ(link((m + "/old").c_str(), (m + "/d/h").c_str()), 0);
+             EXPECT_EQ(symlink("../old", (m + "/d/l").c_str()), 0);
+             EXPECT_EQ(sync_path(m + "/d"), 0);
+         },
+         {ArchiveEntry::hardlink("d/h", "old"), ArchiveEntry::symlink("d/l", "../old")},
+         {}},
+        {"a mode changed, unsynced, is undone",
+         0,
+         [](const std::string &m) {
+             EXPECT_EQ(chmod((m + "/old").c_str(), 0755), 0);
+             EXPECT_EQ(sync_path(m), 0);
+         },
+         {},
+         {}},
+        {"a mode changed and synced stays",
+         0,
+         [](const std::string &m) {
+             EXPECT_EQ(chmod((m + "/old").c_str(), 0755), 0);
+             EXPECT_EQ(sync_path(m + "/old"), 0);
+         },
+         {ArchiveEntry::file("old", "old\n", 0755)},
+         {"old"}},
+        {"from the cut on, every change fails",
+         2,
+         [](const std::string &m) {
+             EXPECT_EQ(write_file(m + "/n", "new\n", false), EIO); // created, then cut
+             EXPECT_EQ(sync_path(m), EIO);
+             EXPECT_EQ(unlink((m + "/old").c_str()), -1);
+         },
+         {},
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("powercut_model");
+        const std::string image = dir.path("image"), mnt = dir.path("mnt");
+        materialize(image, initial());
+        ASSERT_EQ(mkdir(mnt.c_str(), 0755), 0);
+        ModelMount mount(QString::fromStdString(image), QString::fromStdString(mnt), c.cutAfter);
+        ASSERT_EQ(mount.error(), "");
+        c.act(mnt);
+        ASSERT_GE(mount.unmount(), 0) << mount.error();
+
+        std::vector<ArchiveEntry> want;
+        for (const ArchiveEntry &e : initial())
+            if (std::find(c.gone.begin(), c.gone.end(), e.path) == c.gone.end())
+                want.push_back(e);
+        want.insert(want.end(), c.want.begin(), c.want.end());
+        materialize(dir.path("want"), want);
+        EXPECT_EQ(diff_snapshots(snapshot(dir.path("want")), snapshot(image)), "");
+        // A hard link stays one file under two names.
+        struct stat a, b;
+        if (lstat((image + "/d/h").c_str(), &b) == 0) {
+            EXPECT_TRUE(lstat((image + "/old").c_str(), &a) == 0 && a.st_ino == b.st_ino);
+        }
+    }
 }
 
 } // namespace
