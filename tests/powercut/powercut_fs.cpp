@@ -734,6 +734,7 @@ int main(int argc, char **argv)
     char *fuse_argv[] = {arg0, o, opts};
     fuse_args args = FUSE_ARGS_INIT(3, fuse_argv);
     fuse_session *se = fuse_session_new(&args, &ops, sizeof ops, nullptr);
+    fuse_opt_free_args(&args);
     if (se == nullptr)
         return 1;
     if (fuse_set_signal_handlers(se) != 0 || fuse_session_mount(se, mountpoint) != 0) {
