@@ -38,6 +38,8 @@ procps
 time
 python3
 faketime
+libfuse3-dev
+fuse3
 "
 DEMO_PACKAGES="
 openbox
