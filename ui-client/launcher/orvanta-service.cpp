@@ -356,6 +356,15 @@ int Service::UpgradeWithBackup()
         return -1;
     }
 
+    // The records and the copy are found after a power cut only if the
+    // per-user folder is, and this run may have made it: its name in the home
+    // is made durable first. Without that, nothing is lost but this upgrade,
+    // which the next start makes again from the package.
+    const ustring home = FSParentPath(FSParentPath(app_dir));
+    if (const int err = SyncFolder(home))
+        LOG_MSG(L_WARNING, kComp, "[WARNING] orvanta-service(%d): cannot sync '%s': %s (%d)\n",
+                home.c_str(), std::strerror(err), err);
+
     if (IsFileExist(app_dir, false)) {
         for (;;) {
             backup_dir = GetAppBackupDir(app_dir, rename_count);

@@ -18,9 +18,8 @@ const char *const kComp = "service_debug";
 const char *const kNoBackupText = "none";
 const char *const kStates[] = {"pending", "extracting", "cleaning"};
 
-// Makes the folder's entries durable: 0, or the error number. File systems
-// that cannot sync a folder at all (EINVAL) leave the rename to their own
-// ordering; the record itself was synced.
+} // namespace
+
 int SyncFolder(const ustring &dir)
 {
     const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -30,8 +29,6 @@ int SyncFolder(const ustring &dir)
     close(fd);
     return err;
 }
-
-} // namespace
 
 const char *JournalStateName(JournalRecord::State state)
 {

@@ -57,6 +57,11 @@ JournalRead ReadJournal(const ustring &path, JournalRecord &record, std::string 
 /// the system's error.
 int WriteJournal(const ustring &path, const JournalRecord &record);
 
+/// Makes the entries of the folder dir durable: 0, or the error number. File
+/// systems that cannot sync a folder at all (EINVAL) count as synced: they
+/// keep their own order of changes.
+int SyncFolder(const ustring &dir);
+
 /// Removes the journal at path (a missing one counts as removed) and syncs
 /// its folder. 0, or -1 with an error logged.
 int RemoveJournal(const ustring &path);

@@ -407,6 +407,27 @@ TEST_F(PowerCutTest, EveryCutEndsWithACompleteCopy)
         std::printf("%s\n", line.c_str());
 }
 
+// A first start on a home that is itself such a file system: the launcher
+// makes the per-user folder, and the copy it installs there is durable only
+// if that folder's name in the home is too.
+TEST_F(PowerCutTest, AFirstInstallationOnSuchAHomeOutlivesAReboot)
+{
+    World w;
+    prepare(w, true);
+    ASSERT_FALSE(HasFatalFailure());
+    std::string failure;
+    {
+        ModelMount mount(w.image(), w.sb.home(), 0);
+        if (!mount.error().empty())
+            GTEST_SKIP() << "cannot mount a FUSE file system here: " << mount.error();
+        const RunResult r = run(w.sb);
+        ASSERT_EQ(r.exitCode, 0) << r.describe();
+        EXPECT_EQ(judge(str(w.sb.appPath()), false, false), "");
+        ASSERT_GE(mount.unmount(), 0) << mount.error();
+    }
+    EXPECT_EQ(judge(str(w.image()) + "/.OrvantaBackup/Orvanta.app", false, false), "");
+}
+
 // The model itself: what a reboot keeps of each kind of change, synced or not.
 // The image starts with "old" and "d/f"; each case changes it through the
 // mount, and what the image holds after the unmount is compared.
