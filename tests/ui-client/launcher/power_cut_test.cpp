@@ -415,7 +415,6 @@ TEST_F(PowerCutTest, AFirstInstallationOnSuchAHomeOutlivesAReboot)
     World w;
     prepare(w, true);
     ASSERT_FALSE(HasFatalFailure());
-    std::string failure;
     {
         ModelMount mount(w.image(), w.sb.home(), 0);
         if (!mount.error().empty())
